@@ -1,0 +1,4 @@
+// Win16 GDI.
+#pragma once
+
+#include <win16/types.h>

@@ -1,0 +1,4 @@
+// Win16 KERNEL.
+#pragma once
+
+#include <win16/types.h>
