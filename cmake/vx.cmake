@@ -14,3 +14,6 @@ function(vx_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VX_BUILD_DIR=${CMAKE_BINARY_DIR};VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# Resource scripts compiled into a target: vx_add_resources(TARGET SCRIPT)
+include(resources OPTIONAL)
