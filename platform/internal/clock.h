@@ -31,3 +31,9 @@ LocalTime clock_local_time();
 void clock_set_local_time(const LocalTime& t);
 
 }  // namespace w16
+
+namespace w16 {
+// The BIOS tick count (1573040 a day from the local time of day, 0 at
+// midnight); in virtual time each read moves the clock on by 1 ms.
+uint32_t clock_bios_ticks();
+}  // namespace w16
