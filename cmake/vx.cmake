@@ -17,3 +17,4 @@ endfunction()
 
 # Resource scripts compiled into a target: vx_add_resources(TARGET SCRIPT)
 include(resources OPTIONAL)
+include(vxcontrol)

@@ -1,0 +1,138 @@
+// The tree through the host: filling 32,000 nodes, painting a 400-pixel view
+// at the top, middle and end, a virtual-mode paint, expanding a big node.
+#include <benchmark/benchmark.h>
+#include <vbxhost/vbxhost.h>
+#include <win16.h>
+#include <win16/ext_kernel.h>
+#include <win16/ext_user.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tree.h"
+
+namespace {
+
+HWND g_form = 0;
+
+void start() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  w16_start_program(W16_MODULE_RESOURCES, "");
+  vbx::start();
+  std::string error;
+  if (!vbx::load_library("VXTREE.VBX", &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  g_form = vbx::create_form("bench", 300, 450);
+  ShowWindow(g_form, SW_SHOW);
+}
+
+HCTL make_tree() {
+  start();
+  std::string error;
+  HCTL t = vbx::create_control("vxTREE", "t", g_form, 10, 10, 260, 400, &error);
+  ShowWindow(vbx::control_window(t), SW_SHOW);
+  w16_run_until_idle();
+  return t;
+}
+
+void add(HCTL t, const char* text, int level) {
+  vbx::set_property(t, TP_ADDNODE, vbx::Value::of(std::string(text)));
+  if (level > 1) vbx::set_property(t, TP_LEVEL, vbx::Value::of(level));
+}
+
+void paint(HCTL t) {
+  HWND w = vbx::control_window(t);
+  InvalidateRect(w, nullptr, FALSE);
+  UpdateWindow(w);
+}
+
+void fill_flat(HCTL t, int n) {
+  char buf[16];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(buf, sizeof buf, "Node %d", i);
+    add(t, buf, 1);
+  }
+}
+
+void BM_AddFlatAndPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    HCTL t = make_tree();
+    state.ResumeTiming();
+    fill_flat(t, TREE_MAX_NODES);
+    paint(t);
+    state.PauseTiming();
+    vbx::destroy_control(t);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AddFlatAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_AddFourLevels(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    HCTL t = make_tree();
+    state.ResumeTiming();
+    for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, "Node", i % 4 + 1);
+    paint(t);
+    state.PauseTiming();
+    vbx::destroy_control(t);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AddFourLevels)->Unit(benchmark::kMillisecond);
+
+void BM_Paint(benchmark::State& state) {
+  HCTL t = make_tree();
+  fill_flat(t, TREE_MAX_NODES);
+  w16_run_until_idle();
+  TreeData* d = static_cast<TreeData*>(vbx::control_data(t));
+  const int where = static_cast<int>(state.range(0));  // 0 top, 1 middle, 2 end
+  const int pos = where == 0 ? 0 : where == 1 ? d->scrollMax / 2 : d->scrollMax;
+  SendMessage(vbx::control_window(t), WM_VSCROLL, SB_THUMBTRACK, MAKELPARAM(pos, d->scrollBar));
+  w16_run_until_idle();
+  for (auto _ : state) paint(t);
+  vbx::destroy_control(t);
+}
+BENCHMARK(BM_Paint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_VirtualPaint(benchmark::State& state) {
+  HCTL t = make_tree();
+  vbx::set_property(t, TP_LOADTYPE, vbx::Value::of(1));
+  for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, "n", 1);
+  vbx::set_event_handler([t](vbx::Event& ev) {
+    if (ev.number == TE_GETNODE) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, "Virtual %d", *ev.params[0].integer);
+      vbx::set_property(t, TP_TEXT, vbx::Value::of(std::string(buf)));
+    }
+  });
+  w16_run_until_idle();
+  for (auto _ : state) paint(t);
+  vbx::set_event_handler(nullptr);
+  vbx::destroy_control(t);
+}
+BENCHMARK(BM_VirtualPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ExpandCollapse10000(benchmark::State& state) {
+  HCTL t = make_tree();
+  add(t, "Big", 1);
+  for (int i = 0; i < 10000; ++i) add(t, "Child", i % 2 ? 3 : 2);
+  add(t, "After", 1);
+  for (auto _ : state) {
+    static_cast<TreeData*>(vbx::control_data(t))->current = 0;
+    vbx::set_property(t, TP_NODEEXPAND, vbx::Value::of(1));
+    vbx::set_property(t, TP_NODEEXPAND, vbx::Value::of(0));
+  }
+  vbx::destroy_control(t);
+}
+BENCHMARK(BM_ExpandCollapse10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

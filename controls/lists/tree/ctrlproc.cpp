@@ -1,0 +1,623 @@
+// The tree's control procedure: window and host messages, property rules,
+// methods and the events it fires.
+#include <cstring>
+
+#include "tree.h"
+
+namespace tree {
+
+TREENODE* lock_nodes(TreeData* d) {
+  return d && d->hNodes ? static_cast<TREENODE*>(GlobalLock(d->hNodes)) : nullptr;
+}
+void unlock_nodes(TreeData* d) {
+  if (d && d->hNodes) GlobalUnlock(d->hNodes);
+}
+char* lock_text(TreeData* d) { return d && d->hText ? static_cast<char*>(GlobalLock(d->hText)) : nullptr; }
+void unlock_text(TreeData* d) {
+  if (d && d->hText) GlobalUnlock(d->hText);
+}
+
+void node_text(TreeData* d, const TREENODE* nodes, int i, char* out, int size) {
+  out[0] = 0;
+  if (!nodes || i < 0 || i >= d->listCount || virtual_mode(d)) return;
+  char* text = lock_text(d);
+  if (!text) return;
+  DWORD blockSize = GlobalSize(d->hText);
+  uint32_t off = nodes[i].textOffset;
+  int limit = size - 1 < TREE_TEXT_MAX ? size - 1 : TREE_TEXT_MAX;
+  int n = 0;
+  while (n < limit && off + n < blockSize && off + n < d->textUsed && text[off + n]) {
+    out[n] = text[off + n];
+    ++n;
+  }
+  out[n] = 0;
+  unlock_text(d);
+}
+
+// ---------------------------------------------------------------------------
+// Events. Integer parameters point at copies that the handler may change;
+// String parameters are host texts made for the call.
+
+namespace {
+
+struct Arg {
+  bool isText;
+  int16_t number;
+  const char* text;
+};
+
+void fire(HCTL hctl, WORD event, const Arg* args, int count) {
+  int16_t numbers[4] = {};
+  HOSTTEXT texts[4] = {};
+  EVENTPARAM params[4] = {};
+  for (int i = 0; i < count; ++i) {
+    EVENTPARAM& slot = params[count - 1 - i];  // last parameter first
+    if (args[i].isText) {
+      const char* t = args[i].text ? args[i].text : "";
+      texts[i] = HOSTCREATETEXT(t, static_cast<WORD>(std::strlen(t)));
+      slot = static_cast<EVENTPARAM>(texts[i]);
+    } else {
+      numbers[i] = args[i].number;
+      slot = reinterpret_cast<EVENTPARAM>(&numbers[i]);
+    }
+  }
+  HOSTFIREEVENT(hctl, event, params);
+  for (int i = 0; i < count; ++i)
+    if (texts[i]) HOSTFREETEXT(texts[i]);
+}
+
+Arg num(int v) { return Arg{false, static_cast<int16_t>(v), nullptr}; }
+Arg txt(const char* t) { return Arg{true, 0, t}; }
+
+}  // namespace
+
+void fire_change(HCTL hctl, int index) {
+  char buf[TREE_TEXT_MAX + 1] = "";
+  TreeData* d = data(hctl);
+  if (d && d->hNodes && index >= 0 && index < d->listCount) {
+    if (d->text) {
+      HOSTSTRING old = d->text;
+      d->text = 0;
+      HOSTFREESTRING(old);
+      d = data(hctl);
+    }
+    TREENODE* n = lock_nodes(d);
+    if (n) {
+      TREENODE node = n[index];
+      if (!virtual_mode(d)) node_text(d, n, index, buf, sizeof buf);
+      unlock_nodes(d);
+      if (!virtual_mode(d)) {
+        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
+        d = data(hctl);
+        d->text = hs;
+      }
+      d->level = node.level;
+      d->nodeIndex = node.nodeIndex;
+      d->nodePicture = node.picture;
+      d->nodePicSelect = node.picSelect;
+      d->nodePicExpand = node.picExpand;
+      d->nodeExpand = node.expanded;
+      d->nodeBack = node.back;
+      d->nodeFore = node.fore;
+    }
+  }
+  Arg args[] = {num(index), txt(buf)};
+  fire(hctl, TE_CHANGE, args, 2);
+}
+
+void fire_error(HCTL hctl, int index, int error) {
+  Arg args[] = {num(error), num(index)};
+  fire(hctl, TE_ERROR, args, 2);
+}
+
+void fire_index(HCTL hctl, WORD event, int index) {
+  Arg args[] = {num(index)};
+  fire(hctl, event, args, 1);
+}
+
+void fire_node_info(HCTL hctl, int index, const char* text, int level, int parent) {
+  Arg args[] = {num(index), txt(text), num(level), num(parent)};
+  fire(hctl, TE_NODEINFO, args, 4);
+}
+
+void fire_get_info(HCTL hctl, int index) {
+  char buf[TREE_TEXT_MAX + 1] = "";
+  int level = 0, parent = 0;
+  TreeData* d = data(hctl);
+  if (d && d->hNodes && index >= 0 && index < d->listCount) {
+    if (TREENODE* n = lock_nodes(d)) {
+      if (!virtual_mode(d)) node_text(d, n, index, buf, sizeof buf);
+      level = n[index].level;
+      parent = n[index].parent;
+      unlock_nodes(d);
+    }
+  }
+  fire_node_info(hctl, index, buf, level, parent);
+}
+
+void fire_drop_node(HCTL hctl, int index) {
+  char buf[TREE_TEXT_MAX + 1] = "";
+  TreeData* d = data(hctl);
+  if (d && !virtual_mode(d) && d->hNodes && index >= 0 && index < d->listCount) {
+    if (d->text) {
+      HOSTSTRING old = d->text;
+      d->text = 0;
+      HOSTFREESTRING(old);
+      d = data(hctl);
+    }
+    if (TREENODE* n = lock_nodes(d)) {
+      node_text(d, n, index, buf, sizeof buf);
+      unlock_nodes(d);
+      if (d->hText) {
+        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
+        d = data(hctl);
+        d->text = hs;
+      }
+    }
+  }
+  Arg args[] = {num(index), txt(buf)};
+  fire(hctl, TE_DROPNODE, args, 2);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Property rules
+
+void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+void relayout(HWND hwnd, HCTL hctl) {
+  size_list(hwnd, hctl);
+  invalidate(hwnd);
+}
+
+// Copies a text, cut to TREE_TEXT_MAX characters.
+void cut_text(const char* src, char* out) {
+  int n = 0;
+  if (src)
+    while (n < TREE_TEXT_MAX && src[n]) {
+      out[n] = src[n];
+      ++n;
+    }
+  out[n] = 0;
+}
+
+void add_text(HCTL hctl, HWND hwnd, const char* text) {
+  TreeData* d = data(hctl);
+  if (!d) return;
+  if (d->listCount >= TREE_MAX_NODES) {
+    fire_error(hctl, d->listCount, TREE_ERR_FULL);
+    return;
+  }
+  char buf[TREE_TEXT_MAX + 1];
+  cut_text(text, buf);
+  add_node(hctl, hwnd, buf);
+  size_list(hwnd, hctl);
+  d = data(hctl);
+  if (d) invalidate_list(hwnd, d);
+}
+
+void set_selected(HCTL hctl, HWND hwnd, int v) {
+  TreeData* d = data(hctl);
+  // An unchanged value is no request: this also keeps a saved Selected of -1,
+  // written back at every form load, from reporting an error.
+  if (v == d->selected) return;
+  if (v < 0 || v >= d->listCount) {
+    fire_error(hctl, v, TREE_ERR_INDEX);
+    return;
+  }
+  d->selected = d->current = static_cast<int16_t>(v);
+  size_list(hwnd, hctl);
+  d = data(hctl);
+  remove_drag(d);
+  if (d->multiSelect) remove_selects(hctl);
+  fire_change(hctl, v);
+  d = data(hctl);
+  if (d) invalidate_list(hwnd, d);
+}
+
+void remove_at(HCTL hctl, HWND hwnd, int v) {
+  TreeData* d = data(hctl);
+  if (v < 0 || v >= d->listCount) return;
+  d->selected = d->current = static_cast<int16_t>(v);
+  remove_drag(d);
+  remove_node(hctl, hwnd);
+  size_list(hwnd, hctl);
+  d = data(hctl);
+  fire_change(hctl, d->selected);
+  d = data(hctl);
+  if (d) invalidate_list(hwnd, d);
+}
+
+void clear_nodes(HCTL hctl, HWND hwnd) {
+  TreeData* d = data(hctl);
+  delete_all_nodes(d);
+  fire_change(hctl, -1);
+  size_list(hwnd, hctl);
+  vert_set_position(hwnd, hctl);
+  invalidate(hwnd);
+}
+
+LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
+  TreeData* d = data(hctl);
+  if (!d) return 0;
+  const int16_t v = static_cast<int16_t>(lp);
+  switch (prop) {
+    case TP_BACKCOLOR:
+    case TP_FORECOLOR:
+    case TP_SHADOWCOLOR:
+    case TP_BORDERCOLOR:
+    case TP_HEIGHTOFFSET:
+    case TP_TEXTXOFFSET:
+    case TP_TEXTYOFFSET:
+    case TP_PICTURETYPE:
+    case TP_TREELINES:
+    case TP_TREELINECOLOR:
+    case TP_PICXOFFSET:
+    case TP_PICYOFFSET:
+    case TP_SELBACKCOLOR:
+    case TP_SELTEXTCOLOR:
+    case TP_HIGHLIGHTALL:
+    case TP_MULTILINE:
+    case TP_SUPPRESSLINES:
+      relayout(hwnd, hctl);
+      return 0;
+    case TP_ENABLED:
+      if (d->scrollBar) EnableWindow(d->scrollBar, v != 0);
+      invalidate(hwnd);
+      return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
+    case TP_PICCOLS:
+    case TP_PICROWS:
+      (prop == TP_PICCOLS ? d->picCols : d->picRows) = v > 0 ? v : 1;
+      get_pic_size(hctl);
+      relayout(hwnd, hctl);
+      return 0;
+    case TP_PICTURE:
+      get_pic_size(hctl);
+      relayout(hwnd, hctl);
+      return 0;
+    case TP_PICTURECLOSE:
+    case TP_PICTURELEAF:
+    case TP_PICTUREMINUS:
+    case TP_PICTUREOPEN:
+    case TP_PICTUREPLUS:
+      if (prop == TP_PICTURECLOSE) get_pic_close(hctl);
+      else if (prop == TP_PICTURELEAF) get_pic_leaf(hctl);
+      else if (prop == TP_PICTUREMINUS) get_pic_minus(hctl);
+      else if (prop == TP_PICTUREOPEN) get_pic_open(hctl);
+      else get_pic_plus(hctl);
+      relayout(hwnd, hctl);
+      return 0;
+    case TP_BORDERTYPE:
+      d->borderType = static_cast<uint16_t>(lp & 0xFF);
+      calc_border_width(d);
+      relayout(hwnd, hctl);
+      return 0;
+    case TP_LOADTYPE:
+      delete_all_nodes(d);
+      invalidate(hwnd);
+      return 0;
+    case TP_SELECTED:
+      set_selected(hctl, hwnd, v);
+      return 0;
+    case TP_TEXT: {
+      if (d->text) {
+        HOSTSTRING old = d->text;
+        d->text = 0;
+        HOSTFREESTRING(old);
+        d = data(hctl);
+      }
+      if (virtual_mode(d)) {
+        char buf[TREE_TEXT_MAX + 1];
+        cut_text(reinterpret_cast<const char*>(lp), buf);
+        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
+        d = data(hctl);
+        d->text = hs;
+      }
+      return 0;
+    }
+    case TP_MULTISELECT:
+      if (v) {
+        d->selFirst = 0;
+        d->selLast = static_cast<int16_t>(d->listCount - 1);
+        remove_selects(hctl);
+      }
+      return 0;
+    case TP_REDRAW:
+      if (v) {
+        if (d->hNodes) in_list(hwnd, hctl, true);
+        relayout(hwnd, hctl);
+      }
+      return 0;
+    case TP_ADDNODE: {
+      const char* t = reinterpret_cast<const char*>(lp);
+      if (t && t[0]) add_text(hctl, hwnd, t);
+      return 0;
+    }
+    case TP_REMOVENODE:
+      remove_at(hctl, hwnd, v);
+      return 0;
+    case TP_CLEARNODES:
+      if (v) clear_nodes(hctl, hwnd);
+      return 0;
+    case TP_GETINFO:
+      if (v >= 1 && v <= 4) get_info(hctl, v);
+      return 0;
+    case TP_GETNODE:
+      if (v >= 0 && v < d->listCount) fire_get_info(hctl, v);
+      else fire_error(hctl, v, TREE_ERR_INDEX);
+      return 0;
+    case TP_LEVEL:
+      d->level = v;
+      change_node_item(hctl, hwnd, 1, v);
+      return 0;
+    case TP_NODEEXPAND:
+      d->nodeExpand = static_cast<uint16_t>(v);
+      change_node_item(hctl, hwnd, 2, v);
+      return 0;
+    case TP_NODEPICTURE:
+      d->nodePicture = v;
+      change_node_item(hctl, hwnd, 3, v);
+      return 0;
+    case TP_NODEPICEXPAND:
+      d->nodePicExpand = v;
+      change_node_item(hctl, hwnd, 4, v);
+      return 0;
+    case TP_NODEPICSELECT:
+      d->nodePicSelect = v;
+      change_node_item(hctl, hwnd, 5, v);
+      return 0;
+    case TP_NODEFORE:
+      d->nodeFore = static_cast<uint32_t>(lp);
+      change_node_item(hctl, hwnd, 6, static_cast<int32_t>(lp));
+      return 0;
+    case TP_NODEBACK:
+      d->nodeBack = static_cast<uint32_t>(lp);
+      change_node_item(hctl, hwnd, 7, static_cast<int32_t>(lp));
+      return 0;
+    case TP_NODEINDEX:
+      d->nodeIndex = v;
+      change_node_item(hctl, hwnd, 8, v);
+      return 0;
+    case TP_NODEDRAGOVER:
+      if (v) node_drag_over(hctl, hwnd, v);
+      return 0;
+    case TP_NODEDRAGDROP:
+      if (v) node_drag_drop(hctl, hwnd, v);
+      return 0;
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
+}
+
+LRESULT get_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
+  if (prop != TP_NODESELECTED) return HOSTDEFCONTROLPROC(hctl, hwnd, HM_GETPROPERTY, prop, lp);
+  auto* req = reinterpret_cast<PROPARRAYREQUEST*>(lp);
+  if (!req) return 0;
+  TreeData* d = data(hctl);
+  if (!d) return 0;
+  int i = static_cast<int16_t>(LOWORD(req->index));
+  if (LOWORD(req->index) >= d->listCount) {
+    fire_error(hctl, i, TREE_ERR_INDEX);
+    return 0;
+  }
+  if (TREENODE* n = lock_nodes(d)) {
+    req->value = n[LOWORD(req->index)].selected ? 1 : 0;
+    unlock_nodes(d);
+  }
+  return 0;
+}
+
+LRESULT method(HCTL hctl, HWND hwnd, WPARAM code, LPARAM lp) {
+  const auto* args = reinterpret_cast<const METHODARGS*>(lp);
+  switch (code) {
+    case HMETHOD_ADDITEM: {
+      const char* t = args ? HOSTDEREFSTRING(static_cast<HOSTSTRING>(args->arg)) : nullptr;
+      char buf[TREE_TEXT_MAX + 1];
+      cut_text(t, buf);  // copied: the host string may move while the tree works
+      add_text(hctl, hwnd, buf);
+      return 0;
+    }
+    case HMETHOD_REMOVEITEM:
+      if (args) remove_at(hctl, hwnd, static_cast<int16_t>(LOWORD(args->arg)));
+      return 0;
+    case HMETHOD_CLEAR:
+      clear_nodes(hctl, hwnd);
+      return 0;
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, HM_METHOD, code, lp);
+}
+
+void start_values(TreeData* d) {
+  d->current = -1;
+  d->selected = -1;
+  d->pictureType = 3;
+  d->borderTop = d->borderBottom = d->borderRight = d->borderLeft = 1;
+  d->rowHeight = 13;
+  d->selLast = d->selFirst = -1;
+  d->dropRow = -1;
+  d->backColor = 0x00FFFFFF;
+  d->shadowColor = 0x00808080;
+  d->selBackColor = 0x00800000;
+  d->selTextColor = 0x00FFFFFF;
+  d->treeLines = 1;
+  d->picCols = d->picRows = 1;
+  for (int16_t& r : d->rows) r = -1;
+}
+
+void create_scroll_bar(HCTL hctl, HWND hwnd) {
+  HWND focus = GetFocus();
+  TreeData* d = data(hctl);
+  RECT r;
+  vert_get_position(hwnd, d, &r);
+  HWND sb = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT | SBS_RIGHTALIGN, r.left, r.top, r.right - r.left,
+                         r.bottom - r.top, hwnd, 0, vx::frame_state().instance, nullptr);
+  d = data(hctl);
+  d->scrollBar = sb;
+  vert_set_range(d, 0);
+  SetFocus(focus);
+}
+
+void destroy(HCTL hctl) {
+  TreeData* d = data(hctl);
+  if (!d) return;
+  HOSTSTRING strings[2] = {d->addNode, d->text};
+  d->addNode = d->text = 0;
+  HPIC pics[6] = {d->picture, d->picClose, d->picMinus, d->picOpen, d->picPlus, d->picLeaf};
+  d->picture = d->picClose = d->picMinus = d->picOpen = d->picPlus = d->picLeaf = 0;
+  delete_all_nodes(d);
+  for (HOSTSTRING s : strings)
+    if (s) HOSTFREESTRING(s);
+  for (HPIC p : pics)
+    if (p) HOSTFREEPICTURE(p);
+}
+
+void paint(HCTL hctl, HWND hwnd, HDC given) {
+  TreeData* d = data(hctl);
+  if (d->layoutPending) {
+    size_list(hwnd, hctl);
+    vert_set_position(hwnd, hctl);
+    d = data(hctl);
+    d->layoutPending = 0;
+  }
+  if (given) {
+    paint_ctrl(hwnd, hctl, given);
+  } else {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (dc) paint_ctrl(hwnd, hctl, dc);
+    EndPaint(hwnd, &ps);
+  }
+}
+
+}  // namespace
+}  // namespace tree
+
+using namespace tree;
+
+VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
+  TreeData* d = data(hctl);
+  if (!d) return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+  switch (msg) {
+    case WM_NCCREATE:
+      start_values(d);
+      remove_drag(d);
+      builtin_pic_sizes(d);
+      break;
+    case HM_CREATED:
+      create_scroll_bar(hctl, hwnd);
+      break;
+    case WM_NCDESTROY:
+      destroy(hctl);
+      break;
+    case WM_SIZE:
+      d->layoutPending = 1;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      break;
+    case WM_PAINT:
+      paint(hctl, hwnd, static_cast<HDC>(wp));
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT:
+      d->font = static_cast<HFONT>(wp);
+      if (lp) InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return d->font;
+    case WM_SETFOCUS:
+      d->hasFocus = 1;
+      SendMessage(hwnd, WM_NCACTIVATE, 1, 0);
+      d = data(hctl);
+      invalidate_list(hwnd, d);
+      break;
+    case WM_KILLFOCUS:
+      d->hasFocus = 0;
+      SendMessage(hwnd, WM_NCACTIVATE, 0, 0);
+      d = data(hctl);
+      invalidate_list(hwnd, d);
+      ReleaseCapture();
+      d = data(hctl);
+      if (d->scrollUsed && d->scrollBar) {
+        d->scrollUsed = 0;
+        InvalidateRect(d->scrollBar, nullptr, TRUE);
+      }
+      break;
+    case WM_LBUTTONDOWN:
+      on_button_down(hctl, hwnd, wp, static_cast<int16_t>(HIWORD(lp)));
+      break;
+    case WM_LBUTTONUP:
+    case WM_KEYUP:
+      ReleaseCapture();
+      break;
+    case WM_LBUTTONDBLCLK:
+      examine_node(hctl, hwnd);
+      break;
+    case WM_KEYDOWN:
+      SetFocus(hwnd);
+      SetCapture(hwnd);
+      on_key_down(hctl, hwnd, wp);
+      break;
+    case WM_VSCROLL:
+      remove_drag(d);
+      on_vscroll(hctl, hwnd, wp, static_cast<int16_t>(LOWORD(lp)));
+      break;
+    case HM_SETPROPERTY:
+      return set_property(hctl, hwnd, wp, lp);
+    case HM_GETPROPERTY:
+      return get_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:
+      if (wp == TP_PICTURE || (wp >= TP_PICTURECLOSE && wp <= TP_PICTURELEAF)) return CHECKPICTURE(hctl, LOWORD(lp));
+      return 0;
+    case HM_GETPROPERTYTEXT:
+      return vx::property_text(hctl, wp, lp, TP_ABOUT);
+    case HM_PROPERTYPOPUP:
+      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+    case HM_METHOD:
+      return method(hctl, hwnd, wp, lp);
+    case HM_DRAGOVER:
+      drag_over(hctl, hwnd, lp);
+      break;
+    case HM_DRAGDROP:
+      drag_drop(hctl, hwnd, lp);
+      break;
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+}
+
+// Exported routines of the library.
+VXAPI void PAINTBORDER(HWND hwnd, HCTL hctl, HDC hdc) { paint_border(hwnd, hctl, hdc); }
+VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(data(hctl)); }
+VXAPI void REMOVEDRAG(HCTL hctl) { remove_drag(data(hctl)); }
+VXAPI void GETPICSIZE(HCTL hctl) { get_pic_size(hctl); }
+VXAPI void SIZELIST(HWND hwnd, HCTL hctl) { size_list(hwnd, hctl); }
+VXAPI int16_t PRESSLINE(HCTL hctl, int16_t y) {
+  TreeData* d = data(hctl);
+  return static_cast<int16_t>(d ? press_line(d, y) : -1);
+}
+VXAPI WORD IS_VSCROLL(HWND hwnd, HCTL hctl) {
+  TreeData* d = data(hctl);
+  return d && is_vscroll(hwnd, d);
+}
+
+namespace {
+// A node routine through the locked node block; `fallback` when there is none.
+template <typename F>
+int16_t with_nodes(HCTL hctl, int fallback, F f) {
+  TreeData* d = data(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return static_cast<int16_t>(fallback);
+  int r = f(d, n);
+  unlock_nodes(d);
+  return static_cast<int16_t>(r);
+}
+}  // namespace
+
+VXAPI WORD DISPLAYNODE(HCTL hctl, int16_t i) {
+  return with_nodes(hctl, 0, [i](TreeData* d, TREENODE* n) { return display_node(d, n, i) ? 1 : 0; });
+}
+VXAPI int16_t PREVIOUSNODE(HCTL hctl, int16_t i) {
+  return with_nodes(hctl, 0, [i](TreeData* d, TREENODE* n) { return previous_node(d, n, i); });
+}
+VXAPI int16_t NEXTNODE(HCTL hctl, int16_t i) {
+  return with_nodes(hctl, i, [i](TreeData* d, TREENODE* n) { return next_node(d, n, i); });
+}

@@ -1,0 +1,111 @@
+// The library's exported routines: thin entries over the shared routines,
+// for hosts and tools that call them by name.
+#include "tree.h"
+
+using namespace tree;
+
+namespace {
+TreeData* block(HCTL hctl) { return data(hctl); }
+}  // namespace
+
+VXAPI void ADDNODEITEM(HCTL hctl, HWND hwnd, LPCSTR text) {
+  if (block(hctl) && text && !virtual_mode(block(hctl))) add_node(hctl, hwnd, text);
+}
+VXAPI void ADDVIRTUALNODE(HCTL hctl, HWND hwnd, LPCSTR text) {
+  if (block(hctl) && text && virtual_mode(block(hctl))) add_node(hctl, hwnd, text);
+}
+VXAPI void CHANGENODEITEM(HCTL hctl, HWND hwnd, WORD kind, LONG value) {
+  if (block(hctl) && kind >= 1 && kind <= 8) change_node_item(hctl, hwnd, kind, value);
+}
+VXAPI void EXAMINENODE(HCTL hctl, HWND hwnd) {
+  if (block(hctl)) examine_node(hctl, hwnd);
+}
+VXAPI void EXPANDNODE(HCTL hctl, HWND hwnd) {
+  if (TreeData* d = block(hctl)) expand_node(hctl, hwnd, d->selected);
+}
+VXAPI void COLLAPSENODE(HCTL hctl, HWND hwnd) {
+  if (TreeData* d = block(hctl)) collapse_node(hctl, hwnd, d->selected);
+}
+VXAPI void CHECKCOLLAPSE(HCTL hctl) {
+  TreeData* d = block(hctl);
+  if (TREENODE* n = lock_nodes(d)) {
+    check_collapse(d, n);
+    unlock_nodes(d);
+  }
+}
+VXAPI void REMOVENODE(HCTL hctl, HWND hwnd) {
+  if (block(hctl)) remove_node(hctl, hwnd);
+}
+VXAPI void DELETEALLNODES(HCTL hctl) { delete_all_nodes(block(hctl)); }
+
+VXAPI void GETPICPLUS(HCTL hctl) { get_pic_plus(hctl); }
+VXAPI void GETPICMINUS(HCTL hctl) { get_pic_minus(hctl); }
+VXAPI void GETPICOPEN(HCTL hctl) { get_pic_open(hctl); }
+VXAPI void GETPICCLOSE(HCTL hctl) { get_pic_close(hctl); }
+VXAPI void GETPICLEAF(HCTL hctl) { get_pic_leaf(hctl); }
+VXAPI void PAINTCTRL(HWND hwnd, HCTL hctl, HDC hdc) {
+  if (block(hctl) && hdc) paint_ctrl(hwnd, hctl, hdc);
+}
+
+VXAPI WORD INLIST(HWND hwnd, HCTL hctl, WORD scroll) { return block(hctl) && in_list(hwnd, hctl, scroll != 0); }
+VXAPI void INVALIDATELIST(HWND hwnd, HCTL hctl) {
+  if (TreeData* d = block(hctl)) invalidate_list(hwnd, d);
+}
+VXAPI void VERTGETPOSITION(HWND hwnd, HCTL hctl, RECT* rect) {
+  if (TreeData* d = block(hctl); d && rect) vert_get_position(hwnd, d, rect);
+}
+VXAPI void VERTSETPOSITION(HWND hwnd, HCTL hctl) { vert_set_position(hwnd, hctl); }
+VXAPI void VERTSETRANGE(HCTL hctl, int16_t maximum) {
+  if (TreeData* d = block(hctl)) vert_set_range(d, maximum);
+}
+VXAPI void SETSELECTS(HCTL hctl, WORD keys) {
+  if (block(hctl)) set_selects(hctl, keys);
+}
+VXAPI void REMOVESELECTS(HCTL hctl) {
+  if (block(hctl)) remove_selects(hctl);
+}
+VXAPI WORD CHECKSELECT(HCTL hctl, int16_t j) {
+  TreeData* d = block(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return d && j == d->selected;
+  WORD r = check_select(d, n, j);
+  unlock_nodes(d);
+  return r;
+}
+
+VXAPI void FIRECHANGE(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_change(hctl, i);
+}
+VXAPI void FIREERROR(HCTL hctl, int16_t i, int16_t error) {
+  if (block(hctl)) fire_error(hctl, i, error);
+}
+VXAPI void FIREEXPAND(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_index(hctl, TE_EXPAND, i);
+}
+VXAPI void FIRECOLLAPSE(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_index(hctl, TE_COLLAPSE, i);
+}
+VXAPI void FIREGETNODE(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_index(hctl, TE_GETNODE, i);
+}
+VXAPI void FIREGETINFO(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_get_info(hctl, i);
+}
+VXAPI void FIREDROPNODE(HCTL hctl, int16_t i) {
+  if (block(hctl)) fire_drop_node(hctl, i);
+}
+VXAPI void GETINFO(HCTL hctl, int16_t kind) {
+  if (block(hctl) && kind >= 1 && kind <= 4) get_info(hctl, kind);
+}
+VXAPI void FULLPATHINFO(HCTL hctl, int16_t i) {
+  if (block(hctl)) full_path_info(hctl, i);
+}
+VXAPI void NODEDRAGOVER(HWND hwnd, HCTL hctl, int16_t y) {
+  if (block(hctl)) node_drag_over(hctl, hwnd, y);
+}
+VXAPI void NODEDRAGDROP(HWND hwnd, HCTL hctl, int16_t y) {
+  if (block(hctl)) node_drag_drop(hctl, hwnd, y);
+}
+VXAPI void DRAWDRAGBORDER(HWND hwnd, HCTL hctl) {
+  if (block(hctl)) draw_drag_border(hwnd, hctl);
+}

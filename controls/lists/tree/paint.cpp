@@ -1,0 +1,383 @@
+// Layout and painting: border widths, picture sizes, row height, rows with
+// tree lines, plus and minus boxes, folder pictures, grid cells and texts.
+#include <cstring>
+#include <initializer_list>
+
+#include "tree.h"
+
+namespace tree {
+
+namespace {
+
+#define OFS(f) static_cast<WORD>(offsetof(TreeData, f))
+const vx::BorderBinding kBorder = {OFS(borderType), TP_BORDERCOLOR, TP_SHADOWCOLOR,
+                                   {OFS(borderTop), OFS(borderBottom), OFS(borderLeft), OFS(borderRight)}};
+
+// Built-in picture sizes, width by height.
+constexpr PicSize kPlus = {13, 13}, kMinus = {13, 13}, kOpen = {10, 13}, kClose = {10, 12}, kLeaf = {11, 10};
+
+// A picture property's kind and GDI handle.
+PICTUREINFO picture_info(HPIC pic) {
+  PICTUREINFO info{};
+  vx::read_picture(pic, &info);
+  return info;
+}
+
+// The drawn size of a replaceable picture: the bitmap's, else the built-in one.
+void measure(HCTL hctl, HPIC TreeData::*field, PicSize TreeData::*size, PicSize builtin) {
+  TreeData* d = data(hctl);
+  if (!d) return;
+  PICTUREINFO info = picture_info(d->*field);
+  PicSize s = builtin;
+  if (info.type == PICTYPE_BITMAP && !vx::bitmap_size(info.handle, &s.width, &s.height)) s = builtin;
+  d = data(hctl);
+  if (d) d->*size = s;
+}
+
+}  // namespace
+
+void calc_border_width(TreeData* d) {
+  static const int16_t kWidths[6][4] = {
+      {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}, {2, 1, 1, 2}, {1, 3, 1, 3}, {2, 1, 2, 2}};  // top, bottom, left, right
+  if (!d || d->borderType >= 6) return;
+  const int16_t* w = kWidths[d->borderType];
+  d->borderTop = w[0];
+  d->borderBottom = w[1];
+  d->borderLeft = w[2];
+  d->borderRight = w[3];
+}
+
+void builtin_pic_sizes(TreeData* d) {
+  d->sizeClose = kClose;
+  d->sizeLeaf = kLeaf;
+  d->sizeMinus = kMinus;
+  d->sizeOpen = kOpen;
+  d->sizePlus = kPlus;
+}
+
+void get_pic_size(HCTL hctl) {
+  TreeData* d = data(hctl);
+  if (!d) return;
+  PICTUREINFO info = picture_info(d->picture);
+  int16_t w = 0, h = 0, cw = 0, ch = 0;
+  if (info.type == PICTYPE_BITMAP) {
+    if (vx::bitmap_size(info.handle, &w, &h)) {
+      d = data(hctl);
+      cw = static_cast<int16_t>(w / (d->picCols > 0 ? d->picCols : 1));
+      ch = static_cast<int16_t>(h / (d->picRows > 0 ? d->picRows : 1));
+    }
+  } else if (info.type == PICTYPE_ICON) {
+    w = h = 32;
+  }
+  d = data(hctl);
+  d->picWidth = w;
+  d->picHeight = h;
+  d->cellWidth = cw;
+  d->cellHeight = ch;
+}
+
+void get_pic_plus(HCTL hctl) { measure(hctl, &TreeData::picPlus, &TreeData::sizePlus, kPlus); }
+void get_pic_minus(HCTL hctl) { measure(hctl, &TreeData::picMinus, &TreeData::sizeMinus, kMinus); }
+void get_pic_open(HCTL hctl) { measure(hctl, &TreeData::picOpen, &TreeData::sizeOpen, kOpen); }
+void get_pic_close(HCTL hctl) { measure(hctl, &TreeData::picClose, &TreeData::sizeClose, kClose); }
+void get_pic_leaf(HCTL hctl) { measure(hctl, &TreeData::picLeaf, &TreeData::sizeLeaf, kLeaf); }
+
+int16_t rows_right(HWND hwnd, const TreeData* d, int16_t clientRight) {
+  if (is_vscroll(hwnd, d)) return static_cast<int16_t>(clientRight - (GetSystemMetrics(SM_CXVSCROLL) + d->borderRight - 1));
+  return static_cast<int16_t>(clientRight - d->borderRight);
+}
+
+void size_list(HWND hwnd, HCTL hctl) {
+  TreeData* d = data(hctl);
+  if (!d) return;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  // The measure uses a window DC's default font, which never changes: it is
+  // taken once for the library and kept.
+  static int measured = -1;
+  if (measured < 0) {
+    if (HDC dc = GetDC(hwnd)) {
+      RECT m = {0, 0, 0, 0};
+      DrawText(dc, "Hello", -1, &m, DT_CALCRECT | DT_SINGLELINE);
+      measured = m.bottom - m.top;
+      ReleaseDC(hwnd, dc);
+    }
+  }
+  int textHeight = measured > 0 ? measured : 0;
+  if (d->multiLine) textHeight *= 2;
+  int h = textHeight;
+  for (int v : {int(d->sizeClose.height), int(d->sizeLeaf.height), int(d->sizeMinus.height),
+                int(d->sizeOpen.height), int(d->sizePlus.height), int(d->cellHeight)})
+    if (v > h) h = v;
+  d->rowHeight = static_cast<int16_t>(h + d->heightOffset + 3);
+  const int avail = rc.bottom - d->borderBottom - d->borderTop;
+  if (d->rowHeight <= 0) {
+    d->lastRow = -1;  // no row fits a height of 0 or less
+  } else {
+    int last = avail / d->rowHeight;
+    if (avail % d->rowHeight < d->rowHeight / 4) --last;
+    d->lastRow = static_cast<int16_t>(last);
+  }
+  int range = d->displayed - d->lastRow;
+  vert_set_range(d, range < 1 ? 0 : range);
+}
+
+void paint_border(HWND hwnd, HCTL hctl, HDC hdc) { vx::paint_border(kBorder, 6, hwnd, hctl, hdc); }
+
+namespace {
+
+// What one paint needs that would take a host call: colours and pictures,
+// resolved before the node block is locked.
+struct PaintKit {
+  HCTL hctl;
+  HDC dc;
+  HDC mem;           // memory context the pictures are copied from
+  COLORREF fore, selBack, selText, lines;
+  HBITMAP plus, minus, open, close, leaf, grid;  // bitmaps of the picture properties, 0 = built-in
+  HINSTANCE inst;
+};
+
+HBITMAP bitmap_of(HPIC pic) {
+  PICTUREINFO info = picture_info(pic);
+  return info.type == PICTYPE_BITMAP ? info.handle : 0;
+}
+
+void blit(PaintKit& k, HBITMAP bmp, const char* builtin, int x, int y, int w, int h, int sx = 0, int sy = 0) {
+  HBITMAP loaded = 0;
+  if (!bmp) bmp = loaded = LoadBitmap(k.inst, builtin);
+  if (!bmp) return;
+  HGDIOBJ old = SelectObject(k.mem, bmp);
+  BitBlt(k.dc, x, y, w, h, k.mem, sx, sy, SRCCOPY);
+  SelectObject(k.mem, old);
+  if (loaded) DeleteObject(loaded);
+}
+
+void line(HDC dc, int x0, int y0, int x1, int y1) {
+  MoveTo(dc, x0, y0);
+  LineTo(dc, x1, y1);
+}
+
+int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int L, int H, int t, int X) {
+  int result = 0;
+  const TREENODE& node = n[j];
+  const int pt = picture_type(d);
+  if (node.hasChildren && (pt == 1 || pt == 3)) {
+    const bool open = node.expanded != 0;
+    const PicSize s = open ? d->sizeMinus : d->sizePlus;
+    blit(k, open ? k.minus : k.plus, open ? "Node_Minus" : "Node_Plus", X + H * (L - 1) + (H - s.width) / 2 + 1,
+         t + (H - s.height) / 2 + 1, s.width, s.height);
+  }
+  if (pt == 2 || pt == 3) {
+    HBITMAP bmp;
+    const char* name;
+    PicSize s;
+    if (node.hasChildren && node.expanded) bmp = k.open, name = "Node_Open", s = d->sizeOpen;
+    else if (node.hasChildren) bmp = k.close, name = "Node_Close", s = d->sizeClose;
+    else bmp = k.leaf, name = "Node_Leaf", s = d->sizeLeaf;
+    blit(k, bmp, name, X + H * L + (H - s.width) / 2 + 1, t + (H - s.height) / 2 + 1, s.width, s.height);
+    result = H;
+  }
+  if (node.picture > 0 && k.grid) {
+    int cell = node.picture;
+    if (j == d->selected && node.picSelect > 0) cell = node.picSelect;
+    else if (node.expanded && node.picExpand > 0) cell = node.picExpand;
+    POINT src;
+    if (vx::picture_cell_origin(static_cast<int16_t>(cell), d->picCols, d->picRows, d->cellWidth, d->cellHeight,
+                                &src)) {
+      const int cw = d->cellWidth, ch = d->cellHeight;
+      HGDIOBJ old = SelectObject(k.mem, k.grid);
+      BitBlt(k.dc, X + H * L + result + (H - cw) / 2 + d->picXOffset + 1, t + (H - ch) / 2 + d->picYOffset + 1, cw,
+             ch, k.mem, src.x, src.y, SRCCOPY);
+      SelectObject(k.mem, old);
+      result += cw + 2;
+    }
+  }
+  return result;
+}
+
+int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R, int j) {
+  const int H = R.bottom - R.top;
+  const int L = n[j].level;
+  HPEN pen = CreatePen(PS_SOLID, 0, k.lines);
+  HGDIOBJ oldPen = SelectObject(k.dc, pen);
+  auto x = [&](int level) { return R.left + H * (level - 1) + H / 2; };
+  auto drawn = [&](int level) { return d->treeLines && d->suppressLines < level; };
+  const int y = R.top + H / 2;
+  int acc = 2;
+  int anc = j;
+  for (int lv = L; lv >= 1; --lv) {
+    if (lv == L) {
+      if (drawn(lv)) {
+        line(k.dc, x(lv), y, R.left + H * lv, y);
+        if (n[j].lastSibling) line(k.dc, x(lv), y, x(lv), R.top - 1);
+        else line(k.dc, x(lv), R.top, x(lv), R.bottom);
+      }
+      const int pt = picture_type(d);
+      if (drawn(lv) || pt == 1 || pt == 3) acc += H + paint_bitmaps(k, d, n, j, L, H, R.top, R.left);
+      else acc += paint_bitmaps(k, d, n, j, L, H, R.top, R.left - H);
+    } else {
+      // The ancestor of this level: walk up the parent indices.
+      while (anc >= 0 && n[anc].level > lv) {
+        int p = n[anc].parent;
+        anc = p >= 0 && p < anc ? p : -1;
+      }
+      if (anc >= 0 && n[anc].level == lv && !n[anc].lastSibling && drawn(lv)) line(k.dc, x(lv), R.top, x(lv), R.bottom);
+      acc += H;
+    }
+  }
+  SelectObject(k.dc, oldPen);
+  DeleteObject(pen);
+  return acc + 1;
+}
+
+void draw_text(HDC dc, const TreeData* d, const char* text, RECT T) {
+  UINT format = DT_SINGLELINE | DT_VCENTER;
+  if (d->multiLine) {
+    RECT m = {0, 0, 0, 0};
+    DrawText(dc, text, -1, &m, DT_CALCRECT | DT_SINGLELINE);
+    if ((m.right - m.left) - 2 > T.right - T.left || std::strchr(text, '\n')) format = DT_WORDBREAK | DT_VCENTER;
+  }
+  DrawText(dc, text, -1, &T, format);
+}
+
+void fill(HDC dc, const RECT& r, COLORREF c) {
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
+
+void paint_design(HCTL hctl, HDC dc, const RECT& r) {
+  HOSTSTRING name = 0;
+  if (HOSTGETPROPERTY(hctl, TP_NAME, &name) != 0 || !name) return;
+  if (const char* s = HOSTDEREFSTRING(name)) {
+    char buf[TREE_TEXT_MAX + 1];
+    int n = 0;
+    while (n < TREE_TEXT_MAX && s[n]) {
+      buf[n] = s[n];
+      ++n;
+    }
+    buf[n] = 0;
+    RECT t = {static_cast<int16_t>(r.left + 3), static_cast<int16_t>(r.top + 2), r.right, r.bottom};
+    DrawText(dc, buf, -1, &t, DT_SINGLELINE);
+  }
+  HOSTFREESTRING(name);
+}
+
+void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
+  TreeData* d = data(hctl);
+  PaintKit k{};
+  k.hctl = hctl;
+  k.dc = dc;
+  k.fore = GETCONTROLCOLOR(hctl, TP_FORECOLOR);
+  k.selBack = GETCONTROLCOLOR(hctl, TP_SELBACKCOLOR);
+  k.selText = GETCONTROLCOLOR(hctl, TP_SELTEXTCOLOR);
+  k.lines = GETCONTROLCOLOR(hctl, TP_TREELINECOLOR);
+  d = data(hctl);
+  const HPIC pics[6] = {d->picPlus, d->picMinus, d->picOpen, d->picClose, d->picLeaf, d->picture};
+  HBITMAP bmps[6];
+  for (int i = 0; i < 6; ++i) bmps[i] = bitmap_of(pics[i]);
+  k.plus = bmps[0], k.minus = bmps[1], k.open = bmps[2], k.close = bmps[3], k.leaf = bmps[4], k.grid = bmps[5];
+  k.inst = vx::frame_state().instance;
+  k.mem = CreateCompatibleDC(dc);
+  d = data(hctl);
+
+  for (int16_t& row : d->rows) row = -1;
+  TREENODE* n = lock_nodes(d);
+  const int H = d->rowHeight;
+  int i = 0;
+  for (int j = d->topNode; n && j < d->listCount && i <= d->lastRow; ++j) {
+    if (!display_node(d, n, j)) continue;
+    if (i < TREE_ROWS) d->rows[i] = static_cast<int16_t>(j);
+    RECT R;
+    R.left = static_cast<int16_t>(r.left + d->borderLeft);
+    R.top = static_cast<int16_t>(r.top + i * H);
+    R.bottom = static_cast<int16_t>(r.top + (i + 1) * H);
+    R.right = rows_right(hwnd, d, r.right);
+    RECT S = R;
+    const bool sel = check_select(d, n, j);
+    if (sel && d->highlightAll) fill(dc, R, k.selBack);
+    else if (n[j].back != TREE_NO_COLOR) fill(dc, R, n[j].back);
+    const int w = draw_lines(k, d, n, R, j);
+    RECT T;
+    T.left = static_cast<int16_t>(r.left + w + d->textXOffset);
+    T.top = static_cast<int16_t>(R.top + d->textYOffset);
+    T.bottom = static_cast<int16_t>(R.bottom + d->textYOffset);
+    T.right = R.right;
+    if (!d->highlightAll) S.left = static_cast<int16_t>(T.left - 2);
+    if (sel && !d->highlightAll) fill(dc, S, k.selBack);
+    if (d->hasFocus && j == d->selected) DrawFocusRect(dc, &S);
+    SetTextColor(dc, sel ? k.selText : n[j].fore != TREE_NO_COLOR ? n[j].fore : k.fore);
+
+    char text[TREE_TEXT_MAX + 1] = "";
+    bool have = true;
+    if (virtual_mode(d)) {
+      // The handler may change the tree: nothing stays locked across it, and
+      // the walk goes on with what the tree holds afterwards.
+      unlock_nodes(d);
+      if (d->text) {
+        HOSTSTRING old = d->text;
+        d->text = 0;
+        HOSTFREESTRING(old);
+      }
+      fire_index(hctl, TE_GETNODE, j);
+      d = data(hctl);
+      have = false;
+      if (d && d->text) {
+        HOSTSTRING hs = d->text;
+        if (const char* s = HOSTDEREFSTRING(hs)) {
+          int c = 0;
+          while (c < TREE_TEXT_MAX && s[c]) {
+            text[c] = s[c];
+            ++c;
+          }
+          text[c] = 0;
+          have = true;
+        }
+        d = data(hctl);
+      }
+      n = d ? lock_nodes(d) : nullptr;
+    } else {
+      node_text(d, n, j, text, sizeof text);
+    }
+    if (have) draw_text(dc, d, text, T);
+    ++i;
+  }
+  if (n) unlock_nodes(d);
+  DeleteDC(k.mem);
+}
+
+}  // namespace
+
+void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  HDC mem = CreateCompatibleDC(hdc);
+  HBITMAP bmp = CreateCompatibleBitmap(hdc, rc.right, rc.bottom);
+  if (!mem || !bmp) {
+    if (mem) DeleteDC(mem);
+    if (bmp) DeleteObject(bmp);
+    return;
+  }
+  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  fill(mem, rc, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
+
+  TreeData* d = data(hctl);
+  RECT r = rc;
+  r.left = static_cast<int16_t>(r.left + d->borderLeft);
+  r.top = static_cast<int16_t>(r.top + d->borderTop);
+  HFONT font = d->font ? d->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  HGDIOBJ oldFont = SelectObject(mem, font);
+  SetBkMode(mem, TRANSPARENT);
+  if (HOSTMODE() == HOSTMODE_DESIGN) paint_design(hctl, mem, r);
+  else if (data(hctl)->hNodes) paint_rows(hwnd, hctl, mem, r);
+  SelectObject(mem, oldFont);
+  paint_border(hwnd, hctl, mem);
+
+  BitBlt(hdc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, oldBmp);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  vert_set_position(hwnd, hctl);
+}
+
+}  // namespace tree

@@ -1,0 +1,768 @@
+// Text: fonts realised with FreeType from faces that fontconfig finds, rendered
+// in one bit per pixel (no anti-aliasing), TextOut/ExtTextOut with escapement,
+// extents and metrics, and DrawText with its formats.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "gdi_impl.h"
+
+namespace w16::gdi {
+namespace {
+
+// ---- Face names ----
+
+struct FaceMap {
+  const char* name;      // the Windows face name (lower case)
+  const char* family;    // fontconfig family
+  const char* reported;  // what GetTextFace answers
+  double x_scale;        // narrows the outline so that the average width matches the Windows face
+  bool force_bold;
+};
+
+const FaceMap kFaces[] = {
+    {"system", "Liberation Sans", "System", 0.87, true},
+    {"ms sans serif", "Liberation Sans", "MS Sans Serif", 0.9, false},
+    {"helv", "Liberation Sans", "MS Sans Serif", 0.9, false},
+    {"ms shell dlg", "Liberation Sans", "MS Sans Serif", 0.9, false},
+    {"arial", "Liberation Sans", "Arial", 1.0, false},
+    {"helvetica", "Liberation Sans", "Arial", 1.0, false},
+    {"times new roman", "Liberation Serif", "Times New Roman", 1.0, false},
+    {"times", "Liberation Serif", "Times New Roman", 1.0, false},
+    {"tms rmn", "Liberation Serif", "Times New Roman", 1.0, false},
+    {"ms serif", "Liberation Serif", "Times New Roman", 1.0, false},
+    {"courier new", "Liberation Mono", "Courier New", 1.0, false},
+    {"courier", "Liberation Mono", "Courier New", 1.0, false},
+    {"fixedsys", "Liberation Mono", "Fixedsys", 1.0, false},
+    {"terminal", "Liberation Mono", "Terminal", 1.0, false},
+};
+
+const FaceMap& map_face(const LOGFONT& lf) {
+  std::string n;
+  for (const char* p = lf.lfFaceName; *p && n.size() < LF_FACESIZE; ++p)
+    n += char(std::tolower(static_cast<unsigned char>(*p)));
+  for (const FaceMap& f : kFaces)
+    if (n == f.name) return f;
+  if ((lf.lfPitchAndFamily & 3) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN)
+    return kFaces[10];  // Courier New
+  if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return kFaces[6];
+  return kFaces[1];  // MS Sans Serif
+}
+
+// ---- FreeType and fontconfig ----
+
+FT_Library ft() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l)) l = nullptr;
+    return l;
+  }();
+  return lib;
+}
+
+struct FaceFile {
+  std::string path;
+  int index = 0;
+  bool bold = false, italic = false;  // what the file itself provides
+};
+
+const FaceFile& find_face(const std::string& family, bool bold, bool italic) {
+  static std::map<std::string, FaceFile> cache;
+  std::string key = family + (bold ? "|b" : "|") + (italic ? "i" : "");
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  FaceFile ff;
+  static FcConfig* config = [] {
+    FcConfig* c = FcInitLoadConfigAndFonts();
+    // Released at exit so that leak checkers see fontconfig's own allocations freed.
+    if (c) std::atexit([] {
+        FcConfigDestroy(config);
+        FcFini();
+      });
+    return c;
+  }();
+  if (config) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* m = FcFontMatch(config, pat, &res);
+    if (m) {
+      FcChar8* file = nullptr;
+      int idx = 0, weight = 0, slant = 0;
+      if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) ff.path = reinterpret_cast<char*>(file);
+      if (FcPatternGetInteger(m, FC_INDEX, 0, &idx) == FcResultMatch) ff.index = idx;
+      if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch) ff.bold = weight >= FC_WEIGHT_DEMIBOLD;
+      if (FcPatternGetInteger(m, FC_SLANT, 0, &slant) == FcResultMatch) ff.italic = slant != FC_SLANT_ROMAN;
+      FcPatternDestroy(m);
+    }
+    FcPatternDestroy(pat);
+  }
+  return cache.emplace(key, ff).first->second;
+}
+
+// cp1252 for 0x80..0x9F; other bytes are Latin-1.
+uint32_t ansi_to_unicode(unsigned char c) {
+  static const uint16_t hi[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  if (c >= 0x80 && c < 0xA0) return hi[c - 0x80];
+  return c;
+}
+
+struct Glyph {
+  int advance = 0;        // along the baseline, whole pixels
+  int left = 0, top = 0;  // bitmap offset from the pen position (top is upward)
+  int w = 0, h = 0;
+  std::vector<uint8_t> bits;  // w x h, 1 where ink
+};
+
+struct RealFont {
+  FT_Face face = nullptr;
+  bool synth_bold = false, synth_italic = false;
+  double em_x = 12, em_y = 12;
+  int ascent = 10, descent = 3, height = 13, internal = 0, external = 0;
+  int ave = 6, max_width = 12;
+  int weight = FW_NORMAL;
+  bool italic = false, underline = false, strike = false;
+  int escapement = 0;  // tenths of a degree
+  double cos_a = 1, sin_a = 0;
+  BYTE pitch_family = VARIABLE_PITCH | FF_SWISS;
+  std::string reported;
+  int ul_pos = 1, ul_thick = 1, so_pos = 4;
+  std::unordered_map<uint32_t, Glyph> glyphs;  // upright
+  std::unordered_map<uint32_t, Glyph> rotated;
+
+  ~RealFont() {
+    if (face) FT_Done_Face(face);
+  }
+
+  Glyph render(unsigned char ch, bool rotate) {
+    Glyph g;
+    if (!face) {
+      g.advance = ave;
+      return g;
+    }
+    FT_UInt gi = FT_Get_Char_Index(face, ansi_to_unicode(ch));
+    if (rotate && escapement) {
+      FT_Matrix m;
+      m.xx = FT_Fixed(cos_a * 65536), m.xy = FT_Fixed(-sin_a * 65536);
+      m.yx = FT_Fixed(sin_a * 65536), m.yy = FT_Fixed(cos_a * 65536);
+      FT_Set_Transform(face, &m, nullptr);
+    } else {
+      FT_Set_Transform(face, nullptr, nullptr);
+    }
+    struct Reset {
+      FT_Face f;
+      ~Reset() { FT_Set_Transform(f, nullptr, nullptr); }
+    } reset{face};
+    if (FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP)) return g;
+    FT_GlyphSlot slot = face->glyph;
+    // The advance comes from the upright, hinted outline (a rotated run keeps it).
+    if (!rotate || !escapement) g.advance = int((slot->advance.x + 32) >> 6) + (synth_bold ? 1 : 0);
+    if (synth_italic && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Oblique(slot);
+    if (synth_bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Outline_EmboldenXY(&slot->outline, 64, 0);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
+    FT_Bitmap& bm = slot->bitmap;
+    g.w = int(bm.width);
+    g.h = int(bm.rows);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.bits.assign(size_t(g.w) * size_t(g.h), 0);
+    for (int y = 0; y < g.h; ++y) {
+      const unsigned char* row = bm.buffer + y * bm.pitch;
+      for (int x = 0; x < g.w; ++x) {
+        bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) : row[x] >= 128;
+        g.bits[size_t(y) * size_t(g.w) + size_t(x)] = on ? 1 : 0;
+      }
+    }
+    return g;
+  }
+
+  const Glyph& glyph(unsigned char ch) {
+    auto it = glyphs.find(ch);
+    if (it != glyphs.end()) return it->second;
+    Glyph g = render(ch, false);
+    return glyphs.emplace(ch, std::move(g)).first->second;
+  }
+
+  const Glyph& rotated_glyph(unsigned char ch) {
+    auto it = rotated.find(ch);
+    if (it != rotated.end()) return it->second;
+    int adv = glyph(ch).advance;
+    Glyph g = render(ch, true);
+    g.advance = adv;
+    return rotated.emplace(ch, std::move(g)).first->second;
+  }
+};
+
+std::string font_key(const LOGFONT& lf) {
+  LOGFONT k = lf;
+  for (char& c : k.lfFaceName) c = char(std::tolower(static_cast<unsigned char>(c)));
+  bool end = false;
+  for (char& c : k.lfFaceName) {
+    if (!c) end = true;
+    if (end) c = 0;
+  }
+  return std::string(reinterpret_cast<const char*>(&k), sizeof k);
+}
+
+RealFont* realize(const LOGFONT& lf) {
+  static auto* cache = new std::unordered_map<std::string, std::unique_ptr<RealFont>>();
+  std::string key = font_key(lf);
+  auto it = cache->find(key);
+  if (it != cache->end()) return it->second.get();
+  auto rf = std::make_unique<RealFont>();
+  const FaceMap& fm = map_face(lf);
+  rf->reported = fm.reported;
+  rf->weight = fm.force_bold ? FW_BOLD : (lf.lfWeight ? lf.lfWeight : FW_NORMAL);
+  bool bold = rf->weight >= FW_SEMIBOLD;
+  rf->italic = lf.lfItalic != 0;
+  rf->underline = lf.lfUnderline != 0;
+  rf->strike = lf.lfStrikeOut != 0;
+  rf->escapement = lf.lfEscapement % 3600;
+  double a = rf->escapement * M_PI / 1800.0;
+  rf->cos_a = std::cos(a);
+  rf->sin_a = std::sin(a);
+  if (std::string(fm.family) == "Liberation Mono")
+    rf->pitch_family = FIXED_PITCH | FF_MODERN;
+  else if (std::string(fm.family) == "Liberation Serif")
+    rf->pitch_family = VARIABLE_PITCH | FF_ROMAN;
+  int req = lf.lfHeight;
+  if (req == 0) req = fm.force_bold ? 16 : -12;
+  req = std::clamp(req, -1024, 1024);  // larger glyphs would only exhaust memory
+  const FaceFile& file = find_face(fm.family, bold, rf->italic);
+  if (ft() && !file.path.empty() && !FT_New_Face(ft(), file.path.c_str(), file.index, &rf->face)) {
+    FT_Face f = rf->face;
+    rf->synth_bold = bold && !file.bold;
+    rf->synth_italic = rf->italic && !file.italic;
+    double upem = f->units_per_EM ? f->units_per_EM : 2048;
+    double asc_u = f->ascender, desc_u = -f->descender;
+    if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2)); os2 && os2->usWinAscent) {
+      asc_u = os2->usWinAscent;
+      desc_u = os2->usWinDescent;
+    }
+    if (asc_u + desc_u <= 0) asc_u = upem * 0.9, desc_u = upem * 0.2;
+    double em;
+    if (req < 0) {
+      em = -req;
+      rf->ascent = int(std::ceil(em * asc_u / upem - 0.05));
+      rf->descent = int(std::ceil(em * desc_u / upem - 0.05));
+    } else {
+      em = req * upem / (asc_u + desc_u);
+      rf->ascent = int(std::lround(req * asc_u / (asc_u + desc_u)));
+      rf->descent = req - rf->ascent;
+    }
+    rf->height = rf->ascent + rf->descent;
+    rf->internal = std::max(0, rf->height - int(std::lround(em)));
+    double line_gap = f->height - (f->ascender - f->descender);
+    rf->external = std::max(0, int(std::lround(line_gap * em / upem)));
+    rf->em_y = em;
+    rf->em_x = em * fm.x_scale;
+    FT_Set_Char_Size(f, FT_F26Dot6(rf->em_x * 64), FT_F26Dot6(rf->em_y * 64), 72, 72);
+    if (lf.lfWidth > 0) {
+      int natural = rf->glyph('x').advance;
+      if (natural > 0) {
+        rf->em_x = rf->em_x * lf.lfWidth / natural;
+        FT_Set_Char_Size(f, FT_F26Dot6(rf->em_x * 64), FT_F26Dot6(rf->em_y * 64), 72, 72);
+        rf->glyphs.clear();
+      }
+    }
+    rf->ave = rf->glyph('x').advance;
+    rf->max_width = std::max(rf->ave, int(std::ceil(f->max_advance_width * rf->em_x / upem)));
+    double ul = f->underline_position ? -f->underline_position * em / upem : em * 0.1;
+    rf->ul_pos = std::max(1, int(std::lround(ul)));
+    rf->ul_thick = std::max(1, int(std::lround(f->underline_thickness * em / upem)));
+    rf->so_pos = std::max(1, int(std::lround(em * 0.3)));
+  } else {
+    // No font file: metrics only, nothing drawn.
+    int h = req < 0 ? -req + (-req + 4) / 5 : req;
+    rf->height = h;
+    rf->ascent = h * 4 / 5;
+    rf->descent = h - rf->ascent;
+    rf->ave = std::max(1, h * 2 / 5);
+    rf->max_width = rf->ave * 2;
+  }
+  RealFont* out = rf.get();
+  cache->emplace(key, std::move(rf));
+  return out;
+}
+
+RealFont* dc_font(DC* dc) {
+  FontObj* f = font_of(dc->s.font);
+  if (!f) f = font_of(stock(SYSTEM_FONT));
+  return realize(f->lf);
+}
+
+// Width of a run in the DC's font, with character extra and justification.
+int run_width(DC* dc, RealFont* rf, const char* s, int n) {
+  int w = 0;
+  for (int i = 0; i < n; ++i) {
+    w += rf->glyph(static_cast<unsigned char>(s[i])).advance + dc->s.char_extra;
+  }
+  if (dc->s.break_count > 0) {
+    int breaks = 0;
+    for (int i = 0; i < n; ++i)
+      if (s[i] == ' ') ++breaks;
+    w += dc->s.break_extra * std::min(breaks, dc->s.break_count) / dc->s.break_count;
+  }
+  return w;
+}
+
+// Pixel writes clipped to a list of rectangles.
+void plot(DC* dc, const std::vector<IRect>& clip, int32_t x, int32_t y, uint32_t c) {
+  for (const IRect& r : clip)
+    if (r.contains(x, y)) {
+      dc->surface->row(y)[x] = c;
+      return;
+    }
+}
+
+void fill_rect(DC* dc, const std::vector<IRect>& clip, const IRect& q, uint32_t c) {
+  for (const IRect& r : clip) {
+    IRect i = r.intersect(q);
+    for (int32_t y = i.top; y < i.bottom; ++y) std::fill(dc->surface->row(y) + i.left, dc->surface->row(y) + i.right, c);
+  }
+}
+
+std::vector<IRect> clip_with(DC* dc, const IRect* extra) {
+  std::vector<IRect> out;
+  for (const IRect& r : clip_rects(dc)) {
+    IRect i = extra ? r.intersect(*extra) : r;
+    if (!i.empty()) out.push_back(i);
+  }
+  return out;
+}
+
+// Draws a run with the reference point at logical (x, y). Returns the run's width.
+int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, int n, const int* dx) {
+  RealFont* rf = dc_font(dc);
+  UINT align = dc->s.align;
+  if (align & TA_UPDATECP) x = dc->s.cur_x, y = dc->s.cur_y;
+  std::vector<int> adv(size_t(std::max(n, 0)));
+  int breaks = 0;
+  for (int i = 0; i < n; ++i)
+    if (s[i] == ' ') ++breaks;
+  int width = 0, extra_left = dc->s.break_count > 0 ? dc->s.break_extra * std::min(breaks, dc->s.break_count) / dc->s.break_count : 0;
+  int seen = 0;
+  for (int i = 0; i < n; ++i) {
+    int a = dx ? dx[i] : rf->glyph(static_cast<unsigned char>(s[i])).advance + dc->s.char_extra;
+    if (!dx && s[i] == ' ' && dc->s.break_count > 0 && breaks > 0) {
+      int share = extra_left / (breaks - seen);
+      extra_left -= share;
+      ++seen;
+      a += share;
+    }
+    adv[size_t(i)] = a;
+    width += a;
+  }
+  if (!dc->surface) return width;
+  // Baseline origin in surface coordinates (doubles for rotated runs).
+  double ux = rf->cos_a, uy = -rf->sin_a;  // along the baseline
+  double vx = rf->sin_a, vy = rf->cos_a;   // downward, across it
+  double ox = sx(dc, x), oy = sy(dc, y);
+  double along = 0, down = 0;
+  switch (align & (TA_CENTER | TA_RIGHT)) {
+    case TA_CENTER: along = -width / 2; break;
+    case TA_RIGHT: along = -width; break;
+    default: break;
+  }
+  switch (align & TA_BASELINE) {
+    case TA_BASELINE: down = 0; break;
+    case TA_BOTTOM: down = -rf->descent; break;
+    default: down = rf->ascent; break;
+  }
+  bool rotated = rf->escapement != 0;
+  double bx = ox + along * ux + down * vx, by = oy + along * uy + down * vy;
+  IRect cliprect;
+  if (rc) {
+    int32_t l = sx(dc, rc->left), t = sy(dc, rc->top), r = sx(dc, rc->right), b = sy(dc, rc->bottom);
+    cliprect = IRect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  }
+  std::vector<IRect> clip = clip_with(dc, (rc && (options & ETO_CLIPPED)) ? &cliprect : nullptr);
+  uint32_t fg = device_color(dc, dc->s.text), bg = device_color(dc, dc->s.bk);
+  if (rc && (options & ETO_OPAQUE)) fill_rect(dc, clip_with(dc, nullptr), cliprect, bg);
+  if (dc->s.bk_mode == OPAQUE && n > 0) {
+    if (!rotated) {
+      int32_t l = int32_t(std::lround(bx)), t = int32_t(std::lround(by)) - rf->ascent;
+      fill_rect(dc, clip, IRect{l, t, l + width, t + rf->height}, bg);
+    } else {
+      // The rotated cell as a polygon.
+      std::vector<std::pair<double, double>> poly;
+      auto corner = [&](double a, double d) { poly.push_back({bx + a * ux + d * vx, by + a * uy + d * vy}); };
+      corner(0, -rf->ascent);
+      corner(width, -rf->ascent);
+      corner(width, rf->descent);
+      corner(0, rf->descent);
+      SpanSet spans;
+      fill_polygon_spans({poly}, false, spans);
+      for (size_t i = 0; i < spans.rows.size(); ++i)
+        for (auto& sp : spans.rows[i]) fill_rect(dc, clip, IRect{sp.first, spans.top + int32_t(i), sp.second, spans.top + int32_t(i) + 1}, bg);
+    }
+  }
+  double pen = 0;
+  for (int i = 0; i < n; ++i) {
+    unsigned char ch = static_cast<unsigned char>(s[i]);
+    const Glyph& g = rotated ? rf->rotated_glyph(ch) : rf->glyph(ch);
+    int32_t gx = int32_t(std::lround(bx + pen * ux)) + g.left;
+    int32_t gy = int32_t(std::lround(by + pen * uy)) - g.top;
+    for (int yy = 0; yy < g.h; ++yy)
+      for (int xx = 0; xx < g.w; ++xx)
+        if (g.bits[size_t(yy) * size_t(g.w) + size_t(xx)]) plot(dc, clip, gx + xx, gy + yy, fg);
+    pen += adv[size_t(i)];
+  }
+  auto line = [&](int offset, int thick) {
+    for (int t = 0; t < thick; ++t)
+      for (int a = 0; a < width; ++a) {
+        double d = offset + t;
+        plot(dc, clip, int32_t(std::lround(bx + a * ux + d * vx)), int32_t(std::lround(by + a * uy + d * vy)), fg);
+      }
+  };
+  if (rf->underline) line(std::min(rf->ul_pos, std::max(0, rf->descent - 1)), rf->ul_thick);
+  if (rf->strike) line(-rf->so_pos, rf->ul_thick);
+  if (align & TA_UPDATECP) {
+    dc->s.cur_x = x + int(std::lround(width * ux));
+    dc->s.cur_y = y + int(std::lround(width * uy));
+  }
+  return width;
+}
+
+}  // namespace
+
+}  // namespace w16::gdi
+
+using namespace w16;
+using namespace w16::gdi;
+
+static int text_len(LPCSTR text, int count) {
+  if (!text) return 0;
+  if (count < 0) return int(std::strlen(text));
+  return count;
+}
+
+extern "C" {
+
+BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
+  DC* dc = dc_of(hdc);
+  if (!dc || (!text && count)) return FALSE;
+  if (count < 0) return FALSE;
+  text_out(dc, x, y, 0, nullptr, text, count, nullptr);
+  return TRUE;
+}
+
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCSTR text, UINT count, const int* dx) {
+  DC* dc = dc_of(hdc);
+  if (!dc || (!text && count)) return FALSE;
+  text_out(dc, x, y, options, rc, text ? text : "", int(count), dx);
+  return TRUE;
+}
+
+DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
+  DC* dc = dc_of(hdc);
+  if (!dc) return 0;
+  int n = text_len(text, count);
+  RealFont* rf = dc_font(dc);
+  int w = run_width(dc, rf, text, n);
+  return DWORD(uint16_t(w)) | (DWORD(uint16_t(rf->height)) << 16);
+}
+
+BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size) {
+  DC* dc = dc_of(hdc);
+  if (!dc || !size || count < 0 || (!text && count)) return FALSE;
+  RealFont* rf = dc_font(dc);
+  size->cx = int16_t(run_width(dc, rf, text, count));
+  size->cy = int16_t(rf->height);
+  return TRUE;
+}
+
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
+  DC* dc = dc_of(hdc);
+  if (!dc || !tm) return FALSE;
+  RealFont* rf = dc_font(dc);
+  std::memset(tm, 0, sizeof *tm);
+  tm->tmHeight = int16_t(rf->height);
+  tm->tmAscent = int16_t(rf->ascent);
+  tm->tmDescent = int16_t(rf->descent);
+  tm->tmInternalLeading = int16_t(rf->internal);
+  tm->tmExternalLeading = int16_t(rf->external);
+  tm->tmAveCharWidth = int16_t(rf->ave);
+  tm->tmMaxCharWidth = int16_t(rf->max_width);
+  tm->tmWeight = int16_t(rf->weight);
+  tm->tmItalic = rf->italic ? 1 : 0;
+  tm->tmUnderlined = rf->underline ? 1 : 0;
+  tm->tmStruckOut = rf->strike ? 1 : 0;
+  tm->tmFirstChar = 0x20;
+  tm->tmLastChar = 0xFF;
+  tm->tmDefaultChar = 0x80;
+  tm->tmBreakChar = 0x20;
+  // TMPF_FIXED_PITCH set means variable pitch.
+  tm->tmPitchAndFamily = BYTE((rf->pitch_family & 0xF0) | ((rf->pitch_family & 3) == FIXED_PITCH ? 0 : TMPF_FIXED_PITCH) |
+                              TMPF_TRUETYPE);
+  tm->tmCharSet = ANSI_CHARSET;
+  tm->tmOverhang = 0;
+  tm->tmDigitizedAspectX = kLogPixels;
+  tm->tmDigitizedAspectY = kLogPixels;
+  return TRUE;
+}
+
+int GetTextFace(HDC hdc, int count, LPSTR face) {
+  DC* dc = dc_of(hdc);
+  if (!dc || count <= 0 || !face) return 0;
+  RealFont* rf = dc_font(dc);
+  int n = std::min<int>(count - 1, int(rf->reported.size()));
+  std::memcpy(face, rf->reported.data(), size_t(n));
+  face[n] = 0;
+  return n;
+}
+
+BOOL GetCharWidth(HDC hdc, UINT first, UINT last, int* widths) {
+  DC* dc = dc_of(hdc);
+  if (!dc || !widths || first > last || last > 0xFF) return FALSE;
+  RealFont* rf = dc_font(dc);
+  for (UINT c = first; c <= last; ++c) widths[c - first] = rf->glyph(static_cast<unsigned char>(c)).advance;
+  return TRUE;
+}
+
+}  // extern "C"
+
+// Tab expansion shared by TabbedTextOut and DrawText: positions of the text after
+// each tab, relative to the run's start.
+static int next_tab(int pos, int origin_offset, int tab_count, const int* tabs, int default_width) {
+  if (tab_count > 0 && tabs) {
+    if (tab_count == 1) {
+      int w = tabs[0] > 0 ? tabs[0] : default_width;
+      return ((pos + origin_offset) / w + 1) * w - origin_offset;
+    }
+    for (int i = 0; i < tab_count; ++i)
+      if (tabs[i] - origin_offset > pos) return tabs[i] - origin_offset;
+    return pos;
+  }
+  int w = default_width > 0 ? default_width : 1;
+  return ((pos + origin_offset) / w + 1) * w - origin_offset;
+}
+
+// Measures (and, when draw is set, draws) a run with tabs; returns its width.
+static int tabbed_run(DC* dc, int x, int y, const char* s, int n, int tab_count, const int* tabs, int origin,
+                      bool draw, const RECT* clip) {
+  RealFont* rf = dc_font(dc);
+  int pos = 0;
+  int start = 0;
+  int default_tab = rf->ave * 8;
+  UINT saved = dc->s.align;
+  dc->s.align = (saved & ~UINT(TA_UPDATECP | TA_CENTER | TA_RIGHT));
+  for (int i = 0; i <= n; ++i) {
+    if (i == n || s[i] == '\t') {
+      int w = run_width(dc, rf, s + start, i - start);
+      if (draw && i > start) text_out(dc, x + pos, y, clip ? ETO_CLIPPED : 0, clip, s + start, i - start, nullptr);
+      pos += w;
+      if (i < n) {
+        int np = next_tab(pos, x - origin, tab_count, tabs, default_tab);
+        if (draw && dc->s.bk_mode == OPAQUE && np > pos) {
+          // Fill the gap a tab leaves, as the run's background does.
+          RECT gap{int16_t(x + pos), int16_t(y), int16_t(x + np), int16_t(y + rf->height)};
+          if (clip) {
+            gap.left = std::max(gap.left, clip->left);
+            gap.right = std::min(gap.right, clip->right);
+            gap.top = std::max(gap.top, clip->top);
+            gap.bottom = std::min(gap.bottom, clip->bottom);
+          }
+          if (gap.left < gap.right && gap.top < gap.bottom) text_out(dc, 0, 0, ETO_OPAQUE, &gap, "", 0, nullptr);
+        }
+        pos = std::max(pos, np);
+      }
+      start = i + 1;
+    }
+  }
+  dc->s.align = saved;
+  return pos;
+}
+
+extern "C" {
+
+LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tab_count, const int* tabs, int tab_origin) {
+  DC* dc = dc_of(hdc);
+  if (!dc || count < 0 || (!text && count)) return 0;
+  int w = tabbed_run(dc, x, y, text, count, tab_count, tabs, tab_origin, true, nullptr);
+  return MAKELONG(w, dc_font(dc)->height);
+}
+
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tab_count, const int* tabs) {
+  DC* dc = dc_of(hdc);
+  if (!dc || count < 0 || (!text && count)) return 0;
+  int w = tabbed_run(dc, 0, 0, text, count, tab_count, tabs, 0, false, nullptr);
+  return DWORD(MAKELONG(w, dc_font(dc)->height));
+}
+
+int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
+  DC* dc = dc_of(hdc);
+  if (!dc || !rc) return 0;
+  int n = text_len(text, count);
+  RealFont* rf = dc_font(dc);
+  bool single = format & DT_SINGLELINE;
+  bool wordbreak = (format & DT_WORDBREAK) && !single;
+  bool prefix = !(format & DT_NOPREFIX);
+  bool tabs = format & DT_EXPANDTABS;
+  int tab_chars = (format & DT_TABSTOP) ? int((format >> 8) & 0xFF) : 8;
+  if (format & DT_TABSTOP) format &= 0x00FF;  // the high byte is the tab size then
+  int tab_w = std::max(1, tab_chars) * rf->ave;
+  int line_h = rf->height + ((format & DT_EXTERNALLEADING) ? rf->external : 0);
+  int box_w = rc->right - rc->left;
+
+  // Split into logical lines, then remove prefixes.
+  struct Line {
+    std::string s;
+    int ul = -1;  // index of the underlined character
+  };
+  auto strip = [&](const std::string& raw, Line& out) {
+    out.s.clear();
+    out.ul = -1;
+    for (size_t i = 0; i < raw.size(); ++i) {
+      char c = raw[i];
+      if (prefix && c == '&') {
+        if (i + 1 < raw.size()) {
+          if (raw[i + 1] == '&') {
+            out.s += '&';
+            ++i;
+            continue;
+          }
+          out.ul = int(out.s.size());
+        }
+        continue;
+      }
+      out.s += c;
+    }
+  };
+  auto width_of = [&](const std::string& s) {
+    if (!tabs) return run_width(dc, rf, s.data(), int(s.size()));
+    int pos = 0, start = 0;
+    for (int i = 0; i <= int(s.size()); ++i)
+      if (i == int(s.size()) || s[size_t(i)] == '\t') {
+        pos += run_width(dc, rf, s.data() + start, i - start);
+        if (i < int(s.size())) pos = (pos / tab_w + 1) * tab_w;
+        start = i + 1;
+      }
+    return pos;
+  };
+
+  std::vector<std::string> raw_lines;
+  {
+    std::string cur;
+    for (int i = 0; i < n; ++i) {
+      char c = text[i];
+      if (!single && (c == '\n' || c == '\r')) {
+        if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        raw_lines.push_back(cur);
+        cur.clear();
+        continue;
+      }
+      if (single && (c == '\n' || c == '\r')) continue;
+      cur += c;
+    }
+    if (!cur.empty() || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back(cur);
+    if (n == 0) raw_lines.clear();
+  }
+  std::vector<Line> lines;
+  for (const std::string& raw : raw_lines) {
+    if (!wordbreak) {
+      Line l;
+      strip(raw, l);
+      lines.push_back(l);
+      continue;
+    }
+    // Break at blanks so that each line fits the box; a word wider than the box
+    // stands alone on its line.
+    size_t pos = 0;
+    if (raw.empty()) {
+      lines.push_back(Line{});
+      continue;
+    }
+    while (pos < raw.size()) {
+      size_t end = pos, best = std::string::npos;
+      while (end <= raw.size()) {
+        size_t next = raw.find(' ', end);
+        if (next == std::string::npos) next = raw.size();
+        Line probe;
+        strip(raw.substr(pos, next - pos), probe);
+        if (width_of(probe.s) <= box_w || best == std::string::npos) {
+          best = next;
+          if (width_of(probe.s) > box_w) break;
+        } else {
+          break;
+        }
+        if (next >= raw.size()) break;
+        end = next + 1;
+      }
+      Line l;
+      strip(raw.substr(pos, best - pos), l);
+      lines.push_back(l);
+      pos = best;
+      while (pos < raw.size() && raw[pos] == ' ') ++pos;
+    }
+  }
+  int total_h = int(lines.size()) * line_h;
+  if (format & DT_CALCRECT) {
+    int maxw = 0;
+    for (const Line& l : lines) maxw = std::max(maxw, width_of(l.s));
+    rc->right = int16_t(rc->left + maxw);
+    rc->bottom = int16_t(rc->top + total_h);
+    return total_h;
+  }
+  int y = rc->top;
+  if (single) {
+    if (format & DT_VCENTER)
+      y = (rc->top + rc->bottom - line_h) / 2;
+    else if (format & DT_BOTTOM)
+      y = rc->bottom - line_h;
+  }
+  const RECT* clip = (format & DT_NOCLIP) ? nullptr : rc;
+  UINT saved_align = dc->s.align;
+  dc->s.align = TA_LEFT | TA_TOP;
+  int saved_extra = dc->s.char_extra;
+  for (const Line& l : lines) {
+    int w = width_of(l.s);
+    int x = rc->left;
+    if (format & DT_CENTER)
+      x = (rc->left + rc->right - w) / 2;
+    else if (format & DT_RIGHT)
+      x = rc->right - w;
+    if (tabs)
+      tabbed_run(dc, x, y, l.s.data(), int(l.s.size()), 1, &tab_w, x, true, clip);
+    else if (!l.s.empty())
+      text_out(dc, x, y, clip ? ETO_CLIPPED : 0, clip, l.s.data(), int(l.s.size()), nullptr);
+    if (l.ul >= 0 && l.ul < int(l.s.size())) {
+      int ux = x + width_of(l.s.substr(0, size_t(l.ul)));
+      int uw = rf->glyph(static_cast<unsigned char>(l.s[size_t(l.ul)])).advance;
+      int uy = y + rf->ascent + 1;
+      if (uy >= y + rf->height) uy = y + rf->height - 1;
+      std::vector<IRect> cl;
+      IRect crect;
+      if (clip) crect = IRect{sx(dc, clip->left), sy(dc, clip->top), sx(dc, clip->right), sy(dc, clip->bottom)};
+      cl = clip_with(dc, clip ? &crect : nullptr);
+      fill_rect(dc, cl, IRect{sx(dc, ux), sy(dc, uy), sx(dc, ux + uw), sy(dc, uy) + 1}, device_color(dc, dc->s.text));
+    }
+    y += line_h;
+  }
+  dc->s.align = saved_align;
+  dc->s.char_extra = saved_extra;
+  return total_h;
+}
+
+}  // extern "C"

@@ -1,0 +1,220 @@
+// The per-control module: start and end counting, the About popup class, the
+// "(About)" property's text and popup guard.
+#include "fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace frame_test {
+namespace {
+
+using StateFn = void (*)(int16_t[4]);
+using CtlProcFn = LRESULT (*)(HCTL, HWND, WORD, WPARAM, LPARAM);
+
+struct State {
+  int16_t instance, count, registered, open;
+};
+
+class FrameTest : public HostTest {
+ protected:
+  State state(const char* file) {
+    int16_t s[4] = {-1, -1, -1, -1};
+    if (auto fn = entry<StateFn>(file, "TESTFRAMESTATE")) fn(s);
+    return {s[0], s[1], s[2], s[3]};
+  }
+  bool class_registered(const char* file, const char* cls) {
+    WNDCLASS wc;
+    return GetClassInfo(GetModuleHandle(file), cls, &wc) != 0;
+  }
+  std::string class_name(HWND w) {
+    char buf[64] = {};
+    GetClassName(w, buf, sizeof buf);
+    return buf;
+  }
+};
+
+TEST_F(FrameTest, DesignTimeLoadRegistersThePopupClassAndRunTimeDoesNot) {
+  load(kIconLib);  // run time
+  EXPECT_FALSE(class_registered(kIconLib, "vxPOPUP"));
+  EXPECT_EQ(state(kIconLib).registered, 0);
+
+  vbx::set_mode(HOSTMODE_DESIGN);
+  HINSTANCE inst = load(kBitmapLib);
+  WNDCLASS wc;
+  ASSERT_TRUE(GetClassInfo(inst, "vxABOUT", &wc));
+  EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc), reinterpret_cast<void*>(GetProcAddress(inst, "ABOUTPOPUPWNDPROC")));
+  EXPECT_EQ(wc.style, 0);
+  const State s = state(kBitmapLib);
+  EXPECT_EQ(s.instance, static_cast<int16_t>(inst));  // LibMain kept the instance
+  EXPECT_EQ(s.count, 1);
+  EXPECT_EQ(s.registered, 1);
+}
+
+TEST_F(FrameTest, InitAndTermCountAndUnregisterOnlyAtZero) {
+  // Driven directly, without a host published: HOSTREGISTERMODEL answers 0.
+  vbx::shutdown();
+  HINSTANCE inst = LoadLibrary(kBitmapLib);
+  ASSERT_GE(inst, HINSTANCE_ERROR);
+  auto init = entry<VBINITCCPROC>(kBitmapLib, "VBINITCC");
+  auto term = entry<VBTERMCCPROC>(kBitmapLib, "VBTERMCC");
+  ASSERT_TRUE(init && term);
+  EXPECT_EQ(state(kBitmapLib).count, 0);
+
+  EXPECT_EQ(init(0x300, 1), 0);  // run time: no class; no host, so no model either
+  EXPECT_EQ(state(kBitmapLib).count, 1);
+  EXPECT_FALSE(class_registered(kBitmapLib, "vxABOUT"));
+  init(0x300, 0);  // design time: registers
+  init(0x300, 0);  // again: nothing more
+  EXPECT_EQ(state(kBitmapLib).count, 3);
+  EXPECT_TRUE(class_registered(kBitmapLib, "vxABOUT"));
+
+  term();
+  term();
+  EXPECT_TRUE(class_registered(kBitmapLib, "vxABOUT"));
+  term();
+  EXPECT_EQ(state(kBitmapLib).count, 0);
+  EXPECT_FALSE(class_registered(kBitmapLib, "vxABOUT"));
+  EXPECT_EQ(state(kBitmapLib).registered, 1);  // the flag stays: a later design-time start registers nothing
+  init(0x300, 0);
+  EXPECT_FALSE(class_registered(kBitmapLib, "vxABOUT"));
+  term();
+  FreeLibrary(inst);
+}
+
+TEST_F(FrameTest, TermWithoutRegistrationUnregistersNothing) {
+  // Another library's class of the same name stays when this one never registered it.
+  vbx::shutdown();
+  HINSTANCE inst = LoadLibrary(kIconLib);
+  ASSERT_GE(inst, HINSTANCE_ERROR);
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = inst;
+  wc.lpszClassName = "vxPOPUP";
+  ASSERT_TRUE(RegisterClass(&wc));
+  auto init = entry<VBINITCCPROC>(kIconLib, "VBINITCC");
+  auto term = entry<VBTERMCCPROC>(kIconLib, "VBTERMCC");
+  init(0x300, 1);
+  term();
+  EXPECT_TRUE(class_registered(kIconLib, "vxPOPUP"));
+  UnregisterClass("vxPOPUP", inst);
+  FreeLibrary(inst);
+}
+
+TEST_F(FrameTest, FailedClassRegistrationFailsInitAndKeepsTheCount) {
+  vbx::shutdown();
+  HINSTANCE inst = LoadLibrary(kIconLib);
+  ASSERT_GE(inst, HINSTANCE_ERROR);
+  auto init = entry<VBINITCCPROC>(kIconLib, "VBINITCC");
+  auto term = entry<VBTERMCCPROC>(kIconLib, "VBTERMCC");
+  w16_fail_next("RegisterClass", 1);
+  EXPECT_EQ(init(0x300, 0), 0);
+  EXPECT_EQ(state(kIconLib).count, 1);
+  EXPECT_EQ(state(kIconLib).registered, 0);
+  EXPECT_FALSE(class_registered(kIconLib, "vxPOPUP"));
+  init(0x300, 0);  // the next design-time start registers it
+  EXPECT_TRUE(class_registered(kIconLib, "vxPOPUP"));
+  term();
+  term();
+  EXPECT_FALSE(class_registered(kIconLib, "vxPOPUP"));
+  FreeLibrary(inst);
+}
+
+// A stand-in host that records the operations a library calls.
+std::vector<WORD> g_ops;
+WORD g_version_answer = 0;
+intptr_t g_picture_arg = 0;
+intptr_t g_flags_args[3] = {};
+intptr_t recording_dispatch(WORD op, const intptr_t* args) {
+  g_ops.push_back(op);
+  if (op == HOSTOP_SETCONTROLFLAGS) std::copy(args, args + 3, g_flags_args);
+  if (op == HOSTOP_GETPICTURE || op == HOSTOP_GETPICTUREEX) g_picture_arg = args[0];
+  if (op == HOSTOP_VERSION) return g_version_answer;
+  if (op == HOSTOP_GETPICTURE || op == HOSTOP_GETPICTUREEX) {
+    reinterpret_cast<PICTUREINFO*>(args[1])->type = PICTYPE_BITMAP;
+  }
+  return 0;
+}
+
+TEST_F(FrameTest, HostVersionFromTheOffsetWordOrTheHost) {
+  vbx::shutdown();
+  HINSTANCE inst = LoadLibrary(kBitmapLib);
+  ASSERT_GE(inst, HINSTANCE_ERROR);
+  auto proc = entry<CtlProcFn>(kBitmapLib, "TESTCTLPROC");
+  void* ds = w16_task_data_segment();
+  struct Row {
+    WORD offset_word, host_answer;
+    std::vector<WORD> ops;  // what a picture check calls
+  };
+  const Row rows[] = {
+      {HOSTDISPATCH_V1_OFFSET, 0x300, {HOSTOP_GETPICTURE}},  // first-version entry: the host is not asked
+      {0, 0x100, {HOSTOP_VERSION, HOSTOP_GETPICTURE}},
+      {0, 0x200, {HOSTOP_VERSION, HOSTOP_GETPICTUREEX, HOSTOP_SETCONTROLFLAGS, HOSTOP_SETCONTROLFLAGS}},
+  };
+  for (const Row& row : rows) {
+    hostdispatch_publish(ds, recording_dispatch, row.offset_word);
+    g_ops.clear();
+    g_version_answer = row.host_answer;
+    EXPECT_EQ(proc(0x12345678, 0, HM_CHECKPROPERTY, TESTPROP_PICTURE, 0x55), 0);
+    EXPECT_EQ(g_ops, row.ops) << "offset word " << row.offset_word << " host " << row.host_answer;
+    EXPECT_EQ(g_picture_arg, 0x55);
+  }
+  // The last call above: control handle whole, mask 4, value 4 (a bitmap).
+  EXPECT_EQ(g_flags_args[0], 0x12345678);
+  EXPECT_EQ(g_flags_args[1], 4);
+  EXPECT_EQ(g_flags_args[2], 4);
+  hostdispatch_publish(ds, nullptr, 0);
+  FreeLibrary(inst);
+}
+
+TEST_F(FrameTest, AboutTextIsANewHostString) {
+  load(kBitmapLib);
+  HCTL c = make("vxTEST", 0, 0, 20, 20);
+  const size_t strings = vbx::counts().strings;
+  EXPECT_EQ(vbx::property_text(c, TESTPROP_ABOUT), "Click on '...' for the About box");
+  EXPECT_EQ(vbx::property_text(c, TESTPROP_BORDERTYPE), "");
+  EXPECT_EQ(vbx::counts().strings, strings);
+}
+
+TEST_F(FrameTest, OneAboutPopupPerLibrary) {
+  vbx::set_mode(HOSTMODE_DESIGN);
+  load(kBitmapLib);
+  load(kIconLib);
+  auto proc = entry<CtlProcFn>(kBitmapLib, "TESTCTLPROC");
+  auto proc_i = entry<CtlProcFn>(kIconLib, "TESTCTLPROC");
+  ASSERT_TRUE(proc && proc_i);
+  HCTL a = make("vxTEST", 0, 0, 20, 20), b = make("vxTEST", 30, 0, 20, 20), i = make("vxTESTI", 60, 0, 20, 20);
+  auto popup = [](CtlProcFn p, HCTL c) {
+    return static_cast<HWND>(p(c, vbx::control_window(c), HM_PROPERTYPOPUP, TESTPROP_ABOUT, 0));
+  };
+
+  HWND first = popup(proc, a);
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(class_name(first), "vxABOUT");
+  EXPECT_FALSE(IsWindowVisible(first));
+  EXPECT_EQ(GetParent(first), 0);
+  EXPECT_EQ(state(kBitmapLib).open, 1);
+  EXPECT_EQ(popup(proc, a), 0);  // a second press before the first box is closed
+  EXPECT_EQ(popup(proc, b), 0);  // from any control of the library
+
+  HWND other = popup(proc_i, i);  // another library has its own guard and class name
+  ASSERT_NE(other, 0);
+  EXPECT_EQ(class_name(other), "vxPOPUP");
+
+  DestroyWindow(first);
+  EXPECT_EQ(state(kBitmapLib).open, 0);
+  HWND again = popup(proc, b);
+  EXPECT_NE(again, 0);
+  DestroyWindow(again);
+  DestroyWindow(other);
+}
+
+TEST_F(FrameTest, PopupThatCannotBeCreatedDoesNotBlockLaterOnes) {
+  load(kBitmapLib);  // run time: no popup class
+  auto proc = entry<CtlProcFn>(kBitmapLib, "TESTCTLPROC");
+  HCTL c = make("vxTEST", 0, 0, 20, 20);
+  EXPECT_EQ(proc(c, vbx::control_window(c), HM_PROPERTYPOPUP, TESTPROP_ABOUT, 0), 0);
+  EXPECT_EQ(state(kBitmapLib).open, 0);
+}
+
+}  // namespace
+}  // namespace frame_test

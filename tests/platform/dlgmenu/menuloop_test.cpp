@@ -1,0 +1,233 @@
+// The menu loop: the WM_MENUSELECT sequence of a mouse walk and of a keyboard
+// walk through a menu bar with popups, and what a choice sends.
+
+#include "dlgtest.h"
+
+using namespace dlgtest;
+
+namespace {
+
+enum { ID_NEW = 101, ID_OPEN = 102, ID_EXIT = 103, ID_ABOUT = 201 };
+
+class MenuLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorder::log().clear();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = Recorder::proc;
+    wc.lpszClassName = "MENUREC";
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    RegisterClass(&wc);
+    bar_ = CreateMenu();
+    file_ = CreatePopupMenu();
+    AppendMenu(file_, MF_STRING, ID_NEW, "&New");
+    AppendMenu(file_, MF_STRING, ID_OPEN, "&Open...");
+    AppendMenu(file_, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(file_, MF_STRING, ID_EXIT, "E&xit");
+    help_ = CreatePopupMenu();
+    AppendMenu(help_, MF_STRING, ID_ABOUT, "&About");
+    AppendMenu(bar_, MF_POPUP, file_, "&File");
+    AppendMenu(bar_, MF_POPUP, help_, "&Help");
+    hwnd_ = CreateWindow("MENUREC", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, 0, bar_, 0, nullptr);
+    SetActiveWindow(hwnd_);
+    w16_run_until_idle();
+    Recorder::log().clear();
+  }
+  void TearDown() override { w16_user_reset(); }
+
+  // Screen point inside bar item `i`, found by probing the bar row.
+  POINT bar_point(int i) {
+    RECT wr, cr;
+    GetWindowRect(hwnd_, &wr);
+    POINT c{0, 0};
+    ClientToScreen(hwnd_, &c);
+    (void)cr;
+    int y = c.y - GetSystemMetrics(SM_CYMENU) / 2 - 1;
+    // Items sit left to right from the client's left edge; probe with text widths.
+    HDC dc = GetDC(0);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    int x = c.x;
+    const char* texts[] = {"File", "Help"};
+    for (int k = 0; k < i; ++k) x += LOWORD(GetTextExtent(dc, texts[k], 4)) + 16;
+    ReleaseDC(0, dc);
+    return POINT{int16_t(x + 10), int16_t(y)};
+  }
+  // Screen point of item `i` in the open popup below bar item `bar_item`.
+  POINT popup_point(int bar_item, int i) {
+    POINT b = bar_point(bar_item);
+    int y = b.y + GetSystemMetrics(SM_CYMENU) / 2 + 2;
+    int item_h = GetSystemMetrics(SM_CYMENU);
+    for (int k = 0; k < i; ++k) y += (GetMenuState(file_, UINT(k), MF_BYPOSITION) & MF_SEPARATOR) ? item_h / 2 : item_h;
+    return POINT{int16_t(b.x + 10), int16_t(y + item_h / 2)};
+  }
+
+  std::vector<Recorder::Msg> menu_messages() { return Recorder::log(); }
+
+  HWND hwnd_ = 0;
+  HMENU bar_ = 0, file_ = 0, help_ = 0;
+};
+
+using M = Recorder::Msg;
+bool same(const std::vector<M>& a, const std::vector<M>& b, std::string* why) {
+  if (a.size() != b.size()) *why = "sizes " + std::to_string(a.size()) + " vs " + std::to_string(b.size());
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i].msg != b[i].msg || a[i].wp != b[i].wp || a[i].lp != b[i].lp) {
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "at %zu: got %04x %04x %08lx, want %04x %04x %08lx", i, a[i].msg, a[i].wp,
+                    long(a[i].lp), b[i].msg, b[i].wp, long(b[i].lp));
+      *why = buf;
+      return false;
+    }
+  return a.size() == b.size();
+}
+
+TEST_F(MenuLoop, MouseWalkSelectsPopupsAndItemsAndChoosesOnRelease) {
+  POINT f = bar_point(0), h = bar_point(1);
+  w16_mouse_move(f.x, f.y);
+  w16_mouse_down(f.x, f.y);
+  w16_mouse_move(h.x, h.y);       // slides to Help with the button held
+  w16_mouse_move(f.x, f.y);       // and back to File
+  POINT open = popup_point(0, 1);
+  w16_mouse_move(open.x, open.y);
+  w16_mouse_up(open.x, open.y);
+  w16_run_until_idle();
+  const WORD hl = MF_HILITE | MF_MOUSESELECT;
+  std::vector<M> want = {
+      {WM_INITMENU, bar_, 0},
+      {WM_MENUSELECT, file_, MAKELPARAM(MF_POPUP | hl, bar_)},
+      {WM_INITMENUPOPUP, file_, MAKELPARAM(0, 0)},
+      {WM_MENUSELECT, help_, MAKELPARAM(MF_POPUP | hl, bar_)},
+      {WM_INITMENUPOPUP, help_, MAKELPARAM(1, 0)},
+      {WM_MENUSELECT, file_, MAKELPARAM(MF_POPUP | hl, bar_)},
+      {WM_INITMENUPOPUP, file_, MAKELPARAM(0, 0)},
+      {WM_MENUSELECT, ID_OPEN, MAKELPARAM(hl, file_)},
+      {WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)},
+      {WM_COMMAND, ID_OPEN, 0},
+  };
+  std::string why;
+  EXPECT_TRUE(same(menu_messages(), want, &why)) << why;
+}
+
+TEST_F(MenuLoop, ClickOutsideClosesWithoutACommand) {
+  POINT f = bar_point(0);
+  w16_mouse_click(f.x, f.y);  // opens File and leaves it open
+  w16_mouse_click(5, 470);    // outside every menu
+  w16_run_until_idle();
+  auto log = menu_messages();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.back().msg, UINT(WM_MENUSELECT));
+  EXPECT_EQ(log.back().lp, MAKELPARAM(0xFFFF, 0));
+  for (auto& m : log) EXPECT_NE(m.msg, UINT(WM_COMMAND));
+}
+
+TEST_F(MenuLoop, KeyboardWalkWithAltArrowsAndEnter) {
+  w16_key_press(VK_MENU);    // the bar's first item lights up
+  w16_key_press(VK_RIGHT);   // Help
+  w16_key_press(VK_DOWN);    // drops Help, its first item selected
+  w16_key_press(VK_LEFT);    // File dropped instead, first item
+  w16_key_press(VK_DOWN);    // Open
+  w16_key_press(VK_DOWN);    // the separator is skipped: Exit
+  w16_key_press(VK_RETURN);
+  w16_run_until_idle();
+  std::vector<M> want = {
+      {WM_SYSCOMMAND, SC_KEYMENU, 0},
+      {WM_INITMENU, bar_, 0},
+      {WM_MENUSELECT, file_, MAKELPARAM(MF_POPUP | MF_HILITE, bar_)},
+      {WM_MENUSELECT, help_, MAKELPARAM(MF_POPUP | MF_HILITE, bar_)},
+      {WM_INITMENUPOPUP, help_, MAKELPARAM(1, 0)},
+      {WM_MENUSELECT, ID_ABOUT, MAKELPARAM(MF_HILITE, help_)},
+      {WM_MENUSELECT, file_, MAKELPARAM(MF_POPUP | MF_HILITE, bar_)},
+      {WM_INITMENUPOPUP, file_, MAKELPARAM(0, 0)},
+      {WM_MENUSELECT, ID_NEW, MAKELPARAM(MF_HILITE, file_)},
+      {WM_MENUSELECT, ID_OPEN, MAKELPARAM(MF_HILITE, file_)},
+      {WM_MENUSELECT, ID_EXIT, MAKELPARAM(MF_HILITE, file_)},
+      {WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)},
+      {WM_COMMAND, ID_EXIT, 0},
+  };
+  std::string why;
+  EXPECT_TRUE(same(menu_messages(), want, &why)) << why;
+}
+
+TEST_F(MenuLoop, AccessKeysEscapeAndGrayedItems) {
+  EnableMenuItem(bar_, ID_NEW, MF_BYCOMMAND | MF_GRAYED);
+  // Alt+F opens File; N names a grayed item: the menu closes without a command.
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down('F', 0, 'f');
+  w16_key_up('F', 0);
+  w16_key_up(VK_MENU, 0);
+  w16_key_char('n');
+  w16_run_until_idle();
+  for (auto& m : menu_messages()) EXPECT_NE(m.msg, UINT(WM_COMMAND));
+  // Escape twice: back to the bar, then out.
+  Recorder::log().clear();
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down('H', 0, 'h');
+  w16_key_up('H', 0);
+  w16_key_up(VK_MENU, 0);
+  w16_key_press(VK_ESCAPE);
+  w16_key_press(VK_ESCAPE);
+  w16_key_char('o');  // after the loop: no menu key any more
+  w16_run_until_idle();
+  auto log = menu_messages();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().lp, MAKELPARAM(0xFFFF, 0));
+  for (auto& m : log) EXPECT_NE(m.msg, UINT(WM_COMMAND));
+  // Alt+F, then O chooses Open.
+  Recorder::log().clear();
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down('F', 0, 'f');
+  w16_key_up('F', 0);
+  w16_key_up(VK_MENU, 0);
+  w16_key_char('o');
+  w16_run_until_idle();
+  log = menu_messages();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().msg, UINT(WM_COMMAND));
+  EXPECT_EQ(log.back().wp, ID_OPEN);
+}
+
+TEST_F(MenuLoop, TrackPopupMenuChoosesByMouse) {
+  HMENU pop = CreatePopupMenu();
+  AppendMenu(pop, MF_STRING, 501, "One");
+  AppendMenu(pop, MF_STRING, 502, "Two");
+  int item_h = GetSystemMetrics(SM_CYMENU);
+  w16_mouse_move(110, 100 + item_h + item_h / 2);
+  w16_mouse_down(110, 100 + item_h + item_h / 2);
+  w16_mouse_up(110, 100 + item_h + item_h / 2);
+  EXPECT_TRUE(TrackPopupMenu(pop, TPM_LEFTALIGN, 100, 100, 0, hwnd_, nullptr));
+  w16_run_until_idle();
+  auto log = menu_messages();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().msg, UINT(WM_COMMAND));
+  EXPECT_EQ(log.back().wp, 502);
+  EXPECT_FALSE(TrackPopupMenu(0x1234, 0, 0, 0, 0, hwnd_, nullptr));
+  DestroyMenu(pop);
+}
+
+TEST_F(MenuLoop, SetMenuAndTheMenuGoesWithItsWindow) {
+  EXPECT_EQ(GetMenu(hwnd_), bar_);
+  EXPECT_TRUE(SetMenu(hwnd_, 0));
+  EXPECT_EQ(GetMenu(hwnd_), 0);
+  EXPECT_TRUE(SetMenu(hwnd_, bar_));
+  DestroyWindow(hwnd_);
+  EXPECT_FALSE(IsMenu(bar_));  // a window's menu goes with it
+}
+
+TEST_F(MenuLoop, SystemMenuChoiceIsASysCommand) {
+  HMENU sys = GetSystemMenu(hwnd_, FALSE);
+  ASSERT_TRUE(IsMenu(sys));
+  EXPECT_EQ(GetSystemMenu(hwnd_, FALSE), sys);
+  EXPECT_EQ(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u);
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down(VK_SPACE, 0, ' ');
+  w16_key_up(VK_SPACE, 0);
+  w16_key_up(VK_MENU, 0);
+  w16_key_char('n');  // Mi&nimize
+  w16_run_until_idle();
+  bool minimize = false;
+  for (auto& m : menu_messages()) minimize |= m.msg == WM_SYSCOMMAND && m.wp == SC_MINIMIZE;
+  EXPECT_TRUE(minimize);
+  EXPECT_EQ(GetSystemMenu(hwnd_, TRUE), 0);
+}
+
+}  // namespace

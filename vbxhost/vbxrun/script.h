@@ -1,0 +1,48 @@
+// vbxrun's script interpreter: one command a line, output in the order things happen.
+#pragma once
+
+#include <vbxhost/vbxhost.h>
+
+#include <cstdio>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vbxrun {
+
+class Script {
+ public:
+  Script(FILE* out, FILE* err);
+  ~Script();
+  // Runs every line; answers false when any line failed.
+  bool run(std::istream& in);
+  // One line (its number for error messages).
+  void exec(const std::string& line, int number);
+  bool failed() const { return failed_; }
+
+ private:
+  struct Handler {
+    HCTL control;
+    std::string event;  // upper case
+    std::string command;
+  };
+
+  void error(const std::string& text);
+  void on_event(vbx::Event& ev);
+  HCTL control(const std::string& name);
+  bool parse_prop(HCTL h, const std::string& word, int* number);
+  bool parse_value(HCTL h, int number, const struct Arg& arg, vbx::Value* out, HPIC* loaded);
+  std::string format(HCTL h, int number, const vbx::Value& v);
+  void pump();
+  void paint();
+
+  FILE* out_;
+  FILE* err_;
+  HWND form_ = 0;
+  int line_ = 0;
+  bool failed_ = false;
+  std::vector<Handler> handlers_;
+};
+
+}  // namespace vbxrun
