@@ -45,10 +45,14 @@ struct DibView {
       bpp = h.bcBitCount;
       table = raw + hsize;
       if (bpp <= 8) ncolors = 1 << bpp;
+      if (avail && hsize + size_t(ncolors) * 3 > avail) return false;
       for (int i = 0; i < ncolors; ++i)
         colors.push_back(uint32_t(table[i * 3 + 2]) | (uint32_t(table[i * 3 + 1]) << 8) |
                          (uint32_t(table[i * 3]) << 16));
-      if (!pixel_bits) pixel_bits = table + ncolors * 3;
+      if (!pixel_bits) {
+        pixel_bits = table + ncolors * 3;
+        if (avail) bits_size = avail - (hsize + size_t(ncolors) * 3);
+      }
     } else if (hsize >= sizeof(BITMAPINFOHEADER)) {
       BITMAPINFOHEADER h;
       std::memcpy(&h, raw, sizeof h);
@@ -228,7 +232,7 @@ uint16_t gdi_create_icon(const void* bytes, size_t size, HandleKind kind, int ho
   half.biHeight = ih;
   std::memcpy(hdr.data(), &half, sizeof half);
   DibView v;
-  if (!v.parse(reinterpret_cast<const BITMAPINFO*>(hdr.data()), nullptr, DIB_RGB_COLORS, nullptr, 0)) return 0;
+  if (!v.parse(reinterpret_cast<const BITMAPINFO*>(hdr.data()), nullptr, DIB_RGB_COLORS, nullptr, size)) return 0;
   size_t xor_off = size_t(v.bits - hdr.data());
   size_t mask_stride = ((size_t(w) + 31) / 32) * 4;
   if (xor_off + v.stride * size_t(ih) + mask_stride * size_t(ih) > size) return 0;

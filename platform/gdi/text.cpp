@@ -668,12 +668,13 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
     for (int i = 0; i < n; ++i) {
       char c = text[i];
       if (!single && (c == '\n' || c == '\r')) {
-        if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+        // CR LF and LF CR are one break.
+        if (i + 1 < n && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
         raw_lines.push_back(cur);
         cur.clear();
         continue;
       }
-      if (single && (c == '\n' || c == '\r')) continue;
+      if (single && (c == '\n' || c == '\r')) c = ' ';  // a single line shows breaks as blanks
       cur += c;
     }
     if (!cur.empty() || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back(cur);

@@ -118,7 +118,9 @@ bool user_has_caption(DWORD style);
 // The part of the screen a DC of the window may draw: the window (client=false) or
 // its client area, cut to its ancestors' clients, minus windows above it and, with
 // WS_CLIPCHILDREN, its children; empty when the window or an ancestor is hidden.
-Region user_visible_region(const Window* w, bool client);
+// With `own_children` false the window's children are not cut out even under
+// WS_CLIPCHILDREN (the area the window and its children show).
+Region user_visible_region(const Window* w, bool client, bool own_children = true);
 // A DC on the screen for the window: origin at its client (or window) top-left, clipped
 // to its visible region; `extra_clip` (client or window coordinates) narrows it further.
 HDC user_get_dc(Window* w, bool client, const Region* extra_clip = nullptr);
@@ -132,10 +134,13 @@ void user_invalidate_client(Window* w, const Region& client_area, bool erase, bo
 void user_update_all();
 
 // ---- non-client area
-// Hooks the menus layer installs: the menu-bar height for a window of client width
-// `width`, drawing it into the window DC at `bar` (window coordinates), and running
-// the menu loop for a click (HTMENU), a system-menu click (HTSYSMENU) or a key
-// (SC_KEYMENU with the character in `key`, 0 for Alt or F10).
+// Hooks the menus layer installs: the menu-bar height for a window whose bar is
+// `width` pixels wide (without the one-pixel COLOR_WINDOWFRAME line that the core
+// draws below the bar), drawing it into the window DC at `bar` (window coordinates),
+// running the menu loop for a click (HTMENU) or a system-menu click (HTSYSMENU) at
+// a screen point, or for a key (SC_KEYMENU with the character in `key`, 0 for Alt
+// or F10), and forgetting a window that is destroyed. A top-level window has a bar
+// when Window::menu is set; without hooks the bar is SM_CYMENU of COLOR_MENU.
 struct MenuHooks {
   int (*bar_height)(Window* w, int width) = nullptr;
   void (*bar_paint)(Window* w, HDC window_dc, const RECT& bar) = nullptr;

@@ -88,7 +88,7 @@ void user_ensure_started() {
   d->hwnd = handle_alloc(HandleKind::Window, d);
   d->created = true;
   s.desktop = d;
-  s.cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
+  s.cursor = s.async_cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
   register_scrollbar_class();
   for (auto fn : class_inits()) fn();
   // The desktop starts out needing its background.

@@ -219,11 +219,9 @@ HICON system_icon(int id) {
   return m[id] = make_icon(id);
 }
 
-void cursor_reset() {}
-
 void user_set_cursor_shape(HCURSOR c) { S().cursor_shape = c; }
 HCURSOR user_cursor_shape() { return S().cursor_shape; }
-POINT user_cursor_pos() { return S().cursor; }
+POINT user_cursor_pos() { return S().async_cursor; }
 
 }  // namespace w16
 

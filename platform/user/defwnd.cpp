@@ -92,12 +92,8 @@ extern "C" LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       POINT pt{int16_t(LOWORD(lp)), int16_t(HIWORD(lp))};
       switch (wp) {
         case HTCAPTION:
-          if (!(w->style & WS_CHILD) || true) {
-            Window* top = user_top_level(w);
-            if (top && !(w->style & WS_CHILD)) SetActiveWindow(top->hwnd);
-            if (!window_alive(w)) return 0;
-            if (!(w->style & WS_MAXIMIZE)) user_send(w, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lp);
-          }
+          if (!(w->style & WS_CHILD)) SetActiveWindow(hwnd);
+          if (window_alive(w) && !(w->style & WS_MAXIMIZE)) user_send(w, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lp);
           return 0;
         case HTSYSMENU:
           if (user_menu_hooks().track_bar) user_menu_hooks().track_bar(w, HTSYSMENU, pt);
@@ -184,6 +180,7 @@ extern "C" LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case HTTOPLEFT: case HTBOTTOMRIGHT: c = LoadCursor(0, IDC_SIZENWSE); break;
         case HTTOPRIGHT: case HTBOTTOMLEFT: c = LoadCursor(0, IDC_SIZENESW); break;
         case HTERROR:
+          if (HIWORD(lp) == WM_LBUTTONDOWN) MessageBeep(0);  // a click on a disabled window
           c = LoadCursor(0, IDC_ARROW);
           break;
         default: c = LoadCursor(0, IDC_ARROW); break;

@@ -696,7 +696,7 @@ void SetKeyboardState(BYTE* in) {
 }
 
 void GetCursorPos(POINT* p) {
-  if (p) *p = S().cursor;
+  if (p) *p = S().async_cursor;
 }
 
 void SetCursorPos(int x, int y) {
@@ -708,11 +708,10 @@ void SetCursorPos(int x, int y) {
   in.x = x;
   in.y = y;
   in.time = now_ms32();
-  S().cursor = POINT{int16_t(x), int16_t(y)};
+  S().async_cursor = POINT{int16_t(x), int16_t(y)};
   S().input.push_back(in);
 }
 
-void ClipCursor(const RECT*) {}
 
 UINT GetDoubleClickTime(void) { return S().dblclk_time; }
 void SetDoubleClickTime(UINT ms) { S().dblclk_time = ms ? ms : 500; }
@@ -803,6 +802,7 @@ static void queue_input(const RawInput& in) {
   user_ensure_started();
   s.input.push_back(in);
   s.last_input_ms = clock_now_ms();
+  if (in.kind != RawInput::Key) s.async_cursor = POINT{int16_t(in.x), int16_t(in.y)};
 }
 
 void w16_mouse_move(int x, int y) {
@@ -967,10 +967,9 @@ void w16_user_reset(void) {
   s.dblclk_time = 500;
   Surface& scr = gdi_screen();
   s.desktop->wrect = s.desktop->crect = IRect{0, 0, scr.width, scr.height};
-  s.cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
+  s.cursor = s.async_cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
   s.cursor_shape = 0;
   s.cursor_show = 0;
-  cursor_reset();
   s.desktop->update.clear();
   s.desktop->update.add(IRect{0, 0, scr.width, scr.height});
   s.desktop->erase = true;

@@ -30,7 +30,7 @@ IRect client_local(const Window* w) {
 
 }  // namespace
 
-Region user_visible_region(const Window* w, bool client) {
+Region user_visible_region(const Window* w, bool client, bool own_children) {
   Region r;
   if (!w || !is_visible_tree(w)) return r;
   Window* desk = S().desktop;
@@ -44,7 +44,7 @@ Region user_visible_region(const Window* w, bool client) {
       if (a->parent == desk || (a->style & WS_CLIPSIBLINGS)) r.subtract(user_window_screen_rect(sib));
     }
   }
-  if ((w->style & WS_CLIPCHILDREN) || w == desk) {
+  if (own_children && ((w->style & WS_CLIPCHILDREN) || w == desk)) {
     for (const Window* c : w->children)
       if (c->style & WS_VISIBLE) r.subtract(user_window_screen_rect(c));
   }

@@ -56,7 +56,8 @@ struct UserState {
   HWND focus = 0, active = 0, capture = 0, sysmodal = 0;
   BYTE keys[256] = {};        // as of the last message retrieved
   BYTE async_keys[256] = {};  // as injected
-  POINT cursor{0, 0};
+  POINT cursor{0, 0};        // as of the last input retrieved (message positions)
+  POINT async_cursor{0, 0};  // as injected (GetCursorPos)
   HCURSOR cursor_shape = 0;
   int cursor_show = 0;
   UINT dblclk_time = 500;
@@ -115,7 +116,6 @@ void nc_track_move_size(Window* w, int hit, POINT screen_pt);
 // cursors (cursor.cpp)
 HCURSOR system_cursor(int id);
 HICON system_icon(int id);
-void cursor_reset();
 
 // WM_GETMINMAXINFO with the defaults filled in; which windows are asked (window.cpp)
 void minmax_info(Window* w, MINMAXINFO* mi);

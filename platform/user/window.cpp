@@ -67,9 +67,7 @@ void minmax_info(Window* w, MINMAXINFO* mi) {
   mi->ptMaxPosition = POINT{int16_t(-fw), int16_t(-fw)};
   mi->ptMinTrackSize = POINT{int16_t(GetSystemMetrics(SM_CXMINTRACK)), int16_t(GetSystemMetrics(SM_CYMINTRACK))};
   mi->ptMaxTrackSize = POINT{int16_t(scr.width + 2 * fw), int16_t(scr.height + 2 * fw)};
-  HWND h = w->hwnd;
   user_send(w, WM_GETMINMAXINFO, 0, LPARAM(mi));
-  (void)h;
 }
 
 bool wants_minmax(const Window* w) {
@@ -133,7 +131,6 @@ LRESULT desktop_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 namespace {
 
 void destroy_tree(Window* w) {
-  HWND h = w->hwnd;
   user_send(w, WM_DESTROY, 0, 0);
   if (!window_alive(w)) return;
   // Children, topmost first; the vector may change while they go.
@@ -147,13 +144,9 @@ void destroy_tree(Window* w) {
     if (!child) break;
     child->destroying = true;
     destroy_tree(child);
-    if (window_alive(child)) {
-      // A child that survived its messages is torn down anyway.
-    }
   }
   if (!window_alive(w)) return;
   user_send(w, WM_NCDESTROY, 0, 0);
-  (void)h;
   // Release everything the window held.
   UserState& s = S();
   if (s.capture == w->hwnd) s.capture = 0;
@@ -168,13 +161,9 @@ void destroy_tree(Window* w) {
   for (Window* c : w->children) c->parent = nullptr;
   w->children.clear();
   unlink(w);
-  // Owned windows lose their owner.
-  std::function<void(Window*)> drop_owner = [&](Window* root) {
-    for (Window* c : root->children) {
-      if (c->owner == w) c->owner = nullptr;
-    }
-  };
-  drop_owner(s.desktop);
+  // Owned windows (all top-level) lose their owner.
+  for (Window* c : s.desktop->children)
+    if (c->owner == w) c->owner = nullptr;
   if (w->cls) --w->cls->windows;
   handle_free(w->hwnd, HandleKind::Window);
   w->hwnd = 0;
@@ -276,9 +265,6 @@ HWND CreateWindowEx(DWORD ex, LPCSTR clsname, LPCSTR name, DWORD style, int x, i
     if (!window_alive(w)) return 0;
     cx = std::clamp<int>(cx, std::min<int>(mi.ptMinTrackSize.x, mi.ptMaxTrackSize.x), mi.ptMaxTrackSize.x);
     cy = std::clamp<int>(cy, std::min<int>(mi.ptMinTrackSize.y, mi.ptMaxTrackSize.y), mi.ptMaxTrackSize.y);
-    if (!(style & WS_THICKFRAME)) {
-      // Only sizable windows keep the minimum tracking size.
-    }
   }
   w->wrect = IRect{x, y, x + cx, y + cy};
   w->crect = w->wrect;
@@ -361,7 +347,6 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   bool was_active = s.active == hwnd;
   if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture))) s.capture = 0;
-  Window* parent = w->parent;
   destroy_tree(w);
   if (was_active) {
     s.active = 0;
@@ -373,7 +358,6 @@ BOOL DestroyWindow(HWND hwnd) {
       }
   }
   if (was_visible) on_window_removed_from_screen(screen);
-  (void)parent;
   return TRUE;
 }
 
@@ -438,6 +422,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   IRect old_w = w->wrect, old_c = w->crect;
   IRect old_screen = user_window_screen_rect(w);
   bool was_visible = is_visible_tree(w);
+  Region old_shown = user_visible_region(w, false, false);
   if (flags & SWP_NOMOVE) {
     x = old_w.left;
     y = old_w.top;
@@ -464,7 +449,9 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     nc_set_window_rect(w, nr);
     if (!window_alive(w)) return FALSE;
   }
+  bool z_changed = false;
   if (!(flags & SWP_NOZORDER) && w->parent) {
+    std::vector<Window*> before = w->parent->children;
     HWND a = wp.hwndInsertAfter;
     if (a == HWND_TOPMOST) {
       w->ex_style |= WS_EX_TOPMOST;
@@ -479,6 +466,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
       std::stable_partition(s.desktop->children.begin(), s.desktop->children.end(),
                             [](Window* c) { return (c->ex_style & WS_EX_TOPMOST) != 0; });
     }
+    z_changed = before != w->parent->children;
   }
   bool shown = false, hidden = false;
   if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
@@ -490,7 +478,6 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     if (s.capture && (s.capture == hwnd || IsChild(hwnd, s.capture))) s.capture = 0;
   }
   bool now_visible = is_visible_tree(w);
-  bool z_changed = !(flags & SWP_NOZORDER);
   if (!(flags & SWP_NOREDRAW) || hidden) {
     if (was_visible && (moved_or_sized || hidden || z_changed || (flags & SWP_FRAMECHANGED))) {
       Region old(old_screen);
@@ -501,13 +488,32 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
       }
     }
     if (now_visible && (shown || moved_or_sized || z_changed || (flags & SWP_FRAMECHANGED))) {
-      if (shown || moved_or_sized || (flags & SWP_FRAMECHANGED))
+      IRect new_c = w->crect;
+      int ow = old_c.right - old_c.left, oh = old_c.bottom - old_c.top;
+      int nw = new_c.right - new_c.left, nh = new_c.bottom - new_c.top;
+      bool client_stays = old_w.left == w->wrect.left && old_w.top == w->wrect.top && old_c.left == new_c.left &&
+                          old_c.top == new_c.top;
+      UINT cs = w->cls ? w->cls->style : 0;
+      bool redraw_all = ((cs & CS_HREDRAW) && ow != nw) || ((cs & CS_VREDRAW) && oh != nh);
+      if (was_visible && !shown && moved_or_sized && client_stays && !redraw_all &&
+          !(flags & (SWP_FRAMECHANGED | SWP_NOCOPYBITS))) {
+        // Resized in place: the client keeps its pixels and only what it gained is
+        // painted (CS_HREDRAW / CS_VREDRAW ask for all of it); the frame is redrawn.
+        Region gained(IRect{0, 0, nw, nh});
+        gained.subtract(IRect{0, 0, ow, oh});
+        w->nc_dirty = true;
+        user_invalidate_client(w, gained, true, !(w->style & WS_CLIPCHILDREN));
+      } else if (shown || moved_or_sized || (flags & SWP_FRAMECHANGED)) {
         invalidate_window_all(w, true, true);
-      else
-        user_invalidate_screen(Region(user_window_screen_rect(w)));
+      } else {
+        // Only a change of z-order: what was covered before shows now.
+        Region gained = user_visible_region(w, false, false);
+        gained.subtract(old_shown);
+        if (!gained.empty()) user_invalidate_screen(gained);
+      }
     }
   }
-  if (!(flags & SWP_NOACTIVATE) && now_visible && w->parent == s.desktop && (shown || z_changed))
+  if (!(flags & SWP_NOACTIVATE) && now_visible && w->parent == s.desktop)
     activate_window(w, false);
   if (!window_alive(w)) return TRUE;
   UINT done = flags;

@@ -84,11 +84,13 @@ TEST(HostLoad, LoadsCountAndTermRunsBeforeUnload) {
 
 TEST_F(HostTest, CreationOrderDataBlockAndClass) {
   HCTL c = make("one");
-  EXPECT_EQ(log(), "nccreate\ncreated\n");
+  // WM_NCCREATE, HM_CREATED, then the saved values: a new control's are the defaults
+  EXPECT_EQ(log(), "nccreate\ncreated\nset " + std::to_string(HT_PRESET) + " value=42\n");
   HostTData* d = data(c);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->sentinel, 0xA5);
   EXPECT_EQ(d->count, 0);  // zero-filled
+  EXPECT_EQ(d->preset, 42);
   HWND w = vbx::control_window(c);
   EXPECT_EQ(vbx::window_control(w), c);
   EXPECT_EQ(GetClassWord(w, GCW_STYLE) & (CS_DBLCLKS | 3), CS_DBLCLKS | 3);
@@ -271,12 +273,14 @@ TEST_F(HostTest, ByReferenceParametersAreReadBack) {
     EXPECT_EQ(ev.params[2].text, "ask me");
     *ev.params[0].integer = static_cast<int16_t>(*ev.params[0].integer * 2);
     *ev.params[1].long_value += 1;
+    ev.params[2].text = "answered";
   };
   events_.clear();
   EXPECT_EQ(set(c, HT_ASK, Value::of(21)), 0);
   EXPECT_EQ(events_, std::vector<std::string>{"c.Ask(21,100,\"ask me\")"});
   EXPECT_EQ(get(c, HT_COUNT).number, 42);
   EXPECT_EQ(get(c, HT_TOTAL).number, 101);
+  EXPECT_EQ(get(c, HT_LABEL).text, "answered");  // a String parameter's new text too
   EXPECT_EQ(vbx::counts().texts, 0u);  // the control freed the event's HOSTTEXT
 }
 
@@ -412,6 +416,16 @@ TEST_F(HostTest, ReflectionAccessKeysDataBindingAndDrops) {
   clear_log();
   vbx::call_method(a, HT_METHOD_DATAMOVE, Value::of(0));
   EXPECT_EQ(log(), "datasource 0\n");
+
+  // WM_CTLCOLOR to the form: the control's colours and a brush of its BackColor
+  set(a, HT_BACKCOLOR, Value::of(0x00123456));
+  clear_log();
+  vbx::call_method(a, HT_METHOD_CTLCOLOR, Value::of(0));
+  vbx::call_method(a, HT_METHOD_CTLCOLOR, Value::of(0));  // the same brush again
+  char want[96];
+  std::snprintf(want, sizeof want, "ctlcolor brush=123456 text=%06X back=123456\n",
+                static_cast<unsigned>(GetSysColor(COLOR_WINDOWTEXT)));
+  EXPECT_EQ(log(), std::string(want) + want);
 
   events_.clear();
   POINT pt{55, 5};

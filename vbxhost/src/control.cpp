@@ -155,6 +155,27 @@ bool mnemonic(HWND any, WPARAM key) {
   return false;
 }
 
+COLORREF resolve(DWORD colour) { return (colour & 0x80000000u) ? GetSysColor(colour & 0xFF) : colour & 0xFFFFFF; }
+
+// WM_CTLCOLOR from a control to its parent: the control's ForeColor and
+// BackColor in the context and a brush of its BackColor.
+bool control_colour(WPARAM wp, LPARAM lp, LRESULT* result) {
+  HCTL child = window_control(LOWORD(lp));
+  Control* c = child ? get_control(child) : nullptr;
+  if (!c) return false;
+  COLORREF back = resolve(c->std.back_color);
+  if (!c->brush || c->brush_colour != back) {
+    if (c->brush) DeleteObject(c->brush);
+    c->brush = CreateSolidBrush(back);
+    c->brush_colour = back;
+  }
+  HDC dc = static_cast<HDC>(wp);
+  SetTextColor(dc, resolve(c->std.fore_color));
+  SetBkColor(dc, back);
+  *result = c->brush;
+  return c->brush != 0;
+}
+
 bool reflect_command(WPARAM wp, LPARAM lp, LRESULT* result) {
   HCTL child = window_control(LOWORD(lp));
   Control* c = child ? get_control(child) : nullptr;
@@ -214,7 +235,9 @@ void finish_destroy(HCTL hctl) {
   c->dying = true;
   release_control_pictures(c);
   if (c->font) DeleteObject(c->font);
+  if (c->brush) DeleteObject(c->brush);
   c->font = 0;
+  c->brush = 0;
   s.by_window.erase(c->hwnd);
   graveyard().push_back(std::move(it->second));
   s.controls.erase(it);
@@ -254,6 +277,8 @@ bool form_message(HWND form, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
   switch (msg) {
     case WM_COMMAND:
       return reflect_command(wp, lp, result);
+    case WM_CTLCOLOR:
+      return control_colour(wp, lp, result);
     case WM_SYSCHAR:
       if (!mnemonic(form, wp)) return false;
       *result = 0;
@@ -265,6 +290,8 @@ bool form_message(HWND form, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
 
 HWND create_form(const std::string& caption, int width, int height) {
   ensure_started();
+  WNDCLASS wc;
+  if (!GetClassInfo(0, kFormClass, &wc)) register_form_class();  // after a reset of USER
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
   AdjustWindowRect(&r, style, FALSE);
@@ -357,6 +384,9 @@ LRESULT default_control_proc(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM l
     case WM_COMMAND:
       if (reflect_command(wp, lp, &r)) return r;
       return call_base(wp);
+    case WM_CTLCOLOR:
+      if (control_colour(wp, lp, &r)) return r;
+      return call_base(wp);
     case WM_SYSCHAR:
       if (mnemonic(hwnd, wp)) return 0;
       return call_base(wp);
@@ -438,6 +468,15 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
     s.by_window[hwnd] = hctl;
   }
   send_to_control(c, HM_CREATED, 0, 0);
+  // The saved values of a new control: the defaults of the properties whose
+  // descriptor's default is their initial saved value.
+  for (int i = 0; i < m->prop_count && get_control(hctl); ++i) {
+    const PROPERTYDESC* d = prop_entry(m, i);
+    if (IS_STDPROP(d) || !(d->flags & PROPF_DEFAULT) || (d->flags & PROPF_ARRAY)) continue;
+    int type = static_cast<int>(d->flags & PROPTYPE_MASK);
+    if (type == PROPTYPE_STRING || type == PROPTYPE_PICTURE) continue;
+    set_property(hctl, i, Value::of(static_cast<int32_t>(d->defaultValue)));
+  }
   if (!get_control(hctl)) {
     if (error) *error = "the control destroyed itself while it was created";
     return 0;

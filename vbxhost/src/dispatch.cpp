@@ -41,7 +41,6 @@ void publish_dispatch() {
 
 intptr_t host_dispatch(WORD op, const intptr_t* a) {
   HostState& s = state();
-  if (op <= HOSTOP_LAST) ++s.op_calls[op];
   if (!a && op != HOSTOP_MODE && op != HOSTOP_VERSION) return 0;
   switch (op) {
     case HOSTOP_REGISTERMODEL:

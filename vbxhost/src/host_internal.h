@@ -57,6 +57,8 @@ struct Control {
   std::vector<uint8_t> data;
   StdValues std;
   HFONT font = 0;
+  HBRUSH brush = 0;          // the BackColor brush that WM_CTLCOLOR answers
+  COLORREF brush_colour = 0;
   DWORD flags = 0;
   unsigned flag_calls = 0;
   std::map<int, HPIC> pictures;  // picture properties the control does not store in its block
@@ -83,7 +85,6 @@ struct HostState {
   WORD error_number = 0;
   std::string error_text;
   bool published = false;
-  unsigned op_calls[HOSTOP_LAST + 1] = {};
 };
 
 HostState& state();

@@ -207,10 +207,10 @@ void Script::on_event(vbx::Event& ev) {
   line += ")";
   std::fprintf(out_, "%s\n", line.c_str());
   std::fflush(out_);
-  std::string up = vbx::upper(ev.name);
+  std::string up = vbx::upper(ev.name), who = vbx::upper(name);
   std::vector<Handler> run;
   for (const Handler& hd : handlers_)
-    if (hd.control == ev.control && hd.event == up) run.push_back(hd);
+    if (hd.control == who && hd.event == up) run.push_back(hd);
   for (const Handler& hd : run) {
     std::string cmd;
     for (size_t i = 0; i < hd.command.size(); ++i) {
@@ -575,7 +575,7 @@ void Script::exec(const std::string& raw, int number) {
       error("'" + a[1].text + "' has no event '" + a[2].text + "'");
       return;
     }
-    handlers_.push_back(Handler{h, vbx::upper(a[2].text), raw.substr(tok[3].begin)});
+    handlers_.push_back(Handler{vbx::upper(vbx::control_name(h)), vbx::upper(a[2].text), raw.substr(tok[3].begin)});
   } else if (cmd == "echo") {
     std::string text;
     for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i].text;

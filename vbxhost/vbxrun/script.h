@@ -23,8 +23,8 @@ class Script {
 
  private:
   struct Handler {
-    HCTL control;
-    std::string event;  // upper case
+    std::string control;  // the control's name, upper case
+    std::string event;    // upper case
     std::string command;
   };
 

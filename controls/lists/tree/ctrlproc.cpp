@@ -464,6 +464,7 @@ void destroy(HCTL hctl) {
   d->addNode = d->text = 0;
   HPIC pics[6] = {d->picture, d->picClose, d->picMinus, d->picOpen, d->picPlus, d->picLeaf};
   d->picture = d->picClose = d->picMinus = d->picOpen = d->picPlus = d->picLeaf = 0;
+  d->scrollBar = 0;  // destroyed with the window's children already
   delete_all_nodes(d);
   for (HOSTSTRING s : strings)
     if (s) HOSTFREESTRING(s);

@@ -55,8 +55,6 @@ HWND make(const char* cls, const char* text, DWORD style, int x, int y, int w, i
 }
 
 void fill_controls(HWND p) {
-  HFONT f = HFONT(GetStockObject(SYSTEM_FONT));
-  (void)f;
   make("BUTTON", "Buttons", BS_GROUPBOX, 6, 4, 150, 128, p, -1);
   make("BUTTON", "&Default", BS_DEFPUSHBUTTON | WS_TABSTOP, 14, 22, 64, 24, p, 1);
   make("BUTTON", "&Push", BS_PUSHBUTTON | WS_TABSTOP, 84, 22, 64, 24, p, 2);
@@ -79,7 +77,7 @@ void fill_controls(HWND p) {
   make("STATIC", "", SS_BLACKFRAME, 6, 140, 40, 24, p, -1);
   make("STATIC", "", SS_GRAYRECT, 52, 140, 40, 24, p, -1);
   make("STATIC", "", SS_BLACKRECT, 98, 140, 40, 24, p, -1);
-  make("STATIC", "", SS_ICON, 170, 142, 32, 32, p, -1);
+  make("STATIC", "GALLERY", SS_ICON, 170, 142, 32, 32, p, -1);
   make("EDIT", "Single-line edit", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 6, 172, 150, 22, p, 9);
 }
 
@@ -197,9 +195,21 @@ void CALLBACK tour(HWND, UINT, UINT id, DWORD) {
       shot("4-msgbox");
       w16_key_press(VK_ESCAPE);
       break;
-    case 6:
+    case 6: {
       SendMessage(g_client, WM_MDIMAXIMIZE, g_controls, 0);
       shot("5-maximized");
+      // A click on the child's system-menu box at the left end of the frame's bar.
+      POINT p{4, int16_t(-GetSystemMetrics(SM_CYMENU) / 2)};
+      ClientToScreen(g_frame, &p);
+      w16_mouse_click(p.x + 4, p.y);
+      break;
+    }
+    case 7:
+      shot("6-child-menu");
+      w16_key_press(VK_ESCAPE);
+      w16_key_press(VK_ESCAPE);
+      break;
+    case 8:
       SendMessage(g_client, WM_MDIRESTORE, g_controls, 0);
       break;
     default:
@@ -217,7 +227,7 @@ int PASCAL WinMain(HINSTANCE inst, HINSTANCE, LPSTR cmd, int show) {
   WNDCLASS wc{};
   wc.lpfnWndProc = frame_proc;
   wc.hInstance = inst;
-  wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+  wc.hIcon = LoadIcon(inst, "GALLERY");
   wc.hCursor = LoadCursor(0, IDC_ARROW);
   wc.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
   wc.lpszClassName = "GalleryFrame";
@@ -247,6 +257,6 @@ int PASCAL WinMain(HINSTANCE inst, HINSTANCE, LPSTR cmd, int show) {
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
-  if (headless && g_step < 7) ++g_failed;  // the tour ended early
+  if (headless && g_step < 9) ++g_failed;  // the tour ended early
   return g_failed;
 }

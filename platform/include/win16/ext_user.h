@@ -46,7 +46,7 @@ int w16_run_until_idle(void);
 // running until idle after each), then runs until idle at the end.
 void w16_advance_time(DWORD ms);
 
-// The cursor shape last set (class cursor or SetCursor) and its position.
+// The cursor shape last set (the class cursor through WM_SETCURSOR, or SetCursor).
 HCURSOR w16_current_cursor(void);
 
 // Destroys every window, unregisters every class but the system ones, and clears

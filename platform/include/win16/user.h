@@ -1207,7 +1207,6 @@ void GetKeyboardState(BYTE* lpbKeyState);
 void SetKeyboardState(BYTE* lpbKeyState);
 void GetCursorPos(POINT* lppt);
 void SetCursorPos(int x, int y);
-void ClipCursor(const RECT* lprc);
 HCURSOR SetCursor(HCURSOR hcur);
 HCURSOR GetCursor(void);
 int ShowCursor(BOOL fShow);

@@ -440,6 +440,13 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       repaint_now(hwnd, b, ODA_FOCUS);
       return 0;
+    case WM_CANCELMODE:
+      if (b->tracking) {
+        b->tracking = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        set_pushed(hwnd, b, false);
+      }
+      return 0;
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONDOWN: {
       int t = type_of(style_of(hwnd));

@@ -514,6 +514,9 @@ LRESULT CALLBACK combobox_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CHAR:
       if (on_key(hwnd, c, msg, wp)) return 0;
       break;
+    case WM_CANCELMODE:
+      close_up(hwnd, c, Close::Cancel);
+      return 0;
     case WM_COMMAND: {
       HWND from = static_cast<HWND>(LOWORD(lp));
       int code = static_cast<int16_t>(HIWORD(lp));

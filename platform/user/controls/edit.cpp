@@ -498,7 +498,7 @@ int line_move(HWND hwnd, Edit* e, int p, int dl) {
   const Line& cur = e->lines[static_cast<size_t>(li)];
   if (e->goal_x < 0) e->goal_x = align_offset(hwnd, e, cur) + run_x(e, cur.start, p);
   int target = std::clamp(li + dl, 0, static_cast<int>(e->lines.size()) - 1);
-  if (target == li) return dl < 0 ? (li == 0 ? p : p) : p;
+  if (target == li) return p;
   int y = e->fmt.top + (target - e->top) * e->line_h;
   int goal = e->goal_x;
   int pos = point_to_pos(hwnd, e, e->fmt.left + goal - e->xoff, y);
@@ -607,7 +607,7 @@ void on_char(HWND hwnd, Edit* e, WPARAM ch) {
     if (ml) replace_sel(hwnd, e, "\t", true);
     return;
   }
-  if (ch < 0x20) return;
+  if (ch < 0x20 || ch == 0x7F) return;
   replace_sel(hwnd, e, std::string(1, static_cast<char>(ch)), true);
 }
 
@@ -660,7 +660,8 @@ void paint(HWND hwnd, Edit* e, HDC hdc) {
   SelectObject(hdc, old_font);
 }
 
-void on_scroll(HWND hwnd, Edit* e, bool vertical, WPARAM code, LPARAM lp) {
+void on_scroll(HWND hwnd, Edit* e, bool vertical, WPARAM code, LPARAM lp, bool from_bar) {
+  if (from_bar && code != SB_ENDSCROLL) notify(hwnd, vertical ? EN_VSCROLL : EN_HSCROLL);
   if (vertical) {
     int top = e->top;
     int vis = visible_lines(e);
@@ -860,6 +861,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         move_to(hwnd, e, p, true);
       }
       return 0;
+    case WM_CANCELMODE:
     case WM_LBUTTONUP:
       if (e->tracking) {
         e->tracking = false;
@@ -889,7 +891,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_VSCROLL:
     case WM_HSCROLL:
-      on_scroll(hwnd, e, msg == WM_VSCROLL, wp, lp);
+      on_scroll(hwnd, e, msg == WM_VSCROLL, wp, lp, true);
       return 0;
     case WM_CUT:
       cut(hwnd, e);
@@ -991,7 +993,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp > SB_PAGEDOWN) return FALSE;
       {
         int before = e->top;
-        on_scroll(hwnd, e, true, wp, 0);
+        on_scroll(hwnd, e, true, wp, 0, false);
         return MAKELRESULT(e->top - before, TRUE);
       }
     case EM_GETRECT:

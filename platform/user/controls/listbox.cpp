@@ -537,7 +537,13 @@ void user_select(HWND hwnd, ListBox* l, int i, bool shift, bool ctrl, bool from_
 
 void on_button_down(HWND hwnd, ListBox* l, WPARAM wp, LPARAM lp, bool dbl) {
   int y = static_cast<int16_t>(HIWORD(lp));
-  if (!l->combo && GetFocus() != hwnd) SetFocus(hwnd);
+  if (l->combo) {
+    // The list of a simple combo box leaves the focus to the combo box (its edit).
+    HWND f = GetFocus();
+    if (f != l->combo && GetParent(f) != l->combo) SetFocus(l->combo);
+  } else if (GetFocus() != hwnd) {
+    SetFocus(hwnd);
+  }
   int i = item_from_point(hwnd, l, y, false);
   l->tracking = true;
   l->changed = false;
@@ -860,6 +866,13 @@ LRESULT CALLBACK listbox_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_VSCROLL:
       on_vscroll(hwnd, l, wp, lp);
+      return 0;
+    case WM_CANCELMODE:
+      if (l->dropped) {
+        combo_list_done(l->combo, false);
+      } else if (l->tracking) {
+        on_button_up(hwnd, l);
+      }
       return 0;
 
     case LB_ADDSTRING:

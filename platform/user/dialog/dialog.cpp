@@ -368,7 +368,7 @@ LRESULT DefDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
       HBRUSH br = HBRUSH(SendMessage(hwndDlg, WM_CTLCOLOR, wParam, MAKELPARAM(hwndDlg, CTLCOLOR_DLG)));
       RECT rc;
       GetClientRect(hwndDlg, &rc);
-      FillRect(HDC(wParam), &rc, br ? br : HBRUSH(COLOR_WINDOW + 1));
+      FillRect(HDC(wParam), &rc, br ? br : user_sys_brush(COLOR_WINDOW));
       return 1;
     }
     case WM_GETFONT:

@@ -65,14 +65,20 @@ void remember_frame_title(MdiClient* c) {
   c->title_known = true;
 }
 
+// Takes the child entries and their separator out of a window menu.
+void clear_window_menu(HMENU wm, UINT first_id) {
+  if (!IsMenu(wm)) return;
+  for (UINT i = 0; i < 10; ++i) DeleteMenu(wm, first_id + i, MF_BYCOMMAND);
+  int n = GetMenuItemCount(wm);
+  if (n > 0 && GetMenuItemID(wm, n - 1) == 0 && (GetMenuState(wm, UINT(n - 1), MF_BYPOSITION) & MF_SEPARATOR))
+    DeleteMenu(wm, UINT(n - 1), MF_BYPOSITION);
+}
+
 // The window menu lists the children: a separator, then "&1 Title"...
 void rebuild_window_menu(MdiClient* c) {
   HMENU wm = c->window_menu;
   if (!IsMenu(wm)) return;
-  for (UINT i = 0; i < 10; ++i) DeleteMenu(wm, c->first_id + i, MF_BYCOMMAND);
-  int n = GetMenuItemCount(wm);
-  if (n > 0 && GetMenuItemID(wm, n - 1) == 0 && (GetMenuState(wm, UINT(n - 1), MF_BYPOSITION) & MF_SEPARATOR))
-    DeleteMenu(wm, UINT(n - 1), MF_BYPOSITION);
+  clear_window_menu(wm, c->first_id);
   std::vector<HWND> shown;
   for (HWND h : c->children)
     if (IsWindow(h) && IsWindowVisible(h)) shown.push_back(h);
@@ -376,11 +382,7 @@ LRESULT CALLBACK client_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       HMENU old = GetMenu(c->frame);
       HMENU frame_menu = LOWORD(lp), window_menu = HIWORD(lp);
       if (window_menu && IsMenu(window_menu)) {
-        HMENU prev = c->window_menu;
-        c->window_menu = 0;
-        if (IsMenu(prev)) {
-          for (UINT i = 0; i < 10; ++i) DeleteMenu(prev, c->first_id + i, MF_BYCOMMAND);
-        }
+        clear_window_menu(c->window_menu, c->first_id);
         c->window_menu = window_menu;
       }
       if (frame_menu && IsMenu(frame_menu) && frame_menu != old) {

@@ -34,20 +34,13 @@ bool menu_find(HMENU h, UINT item, UINT flags, HMENU* owner, int* index);
 // The access key of a text ("&File" -> 'F', upper case), 0 when none.
 char menu_access_key(const std::string& text);
 
-// Menu bar of a top-level window (its menu handle is kept in the window's id word).
-// Lays the bar out for a window `width` pixels wide and answers its height (0 without a menu).
-int menu_bar_layout(HWND hwnd, int width);
-// Paints the bar into a window DC at `bar` (window coordinates; top edge of the bar area).
-void menu_bar_paint(HWND hwnd, HDC window_dc, const RECT& bar);
-// The bar item under a window-relative point, -1 when none.
+// The bar item under a window-relative point of a window's menu bar, -1 when none.
 int menu_bar_hit(HWND hwnd, POINT window_pt);
 
-// Menu loop. From the bar of `hwnd` (mouse on item `start`, or keyboard from an
-// access key / Alt / F10), or a floating popup. Answers the chosen command, 0 for none.
-void menu_loop_bar_mouse(HWND hwnd, int start_item);
+// The menu loop from the keyboard (an access key, or 0 for Alt / F10, ' ' for the
+// system menu), and for TrackPopupMenu.
 void menu_loop_bar_key(HWND hwnd, char access_key);
 BOOL menu_loop_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner);
-bool menu_loop_active();
 
 // The system menu items of a standard overlapped window.
 HMENU menu_make_system(bool child);

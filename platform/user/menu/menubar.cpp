@@ -130,8 +130,6 @@ int menu_bar_layout_menu(HMENU h, int width) {
   return m->bar_height;
 }
 
-int menu_bar_layout(HWND hwnd, int width) { return menu_bar_layout_menu(GetMenu(hwnd), width); }
-
 void menu_bar_paint_menu(HMENU h, HDC dc, const RECT& bar) {
   Menu* m = menu_get(h);
   fill(dc, bar, COLOR_MENU);
@@ -166,12 +164,6 @@ void menu_bar_paint_menu(HMENU h, HDC dc, const RECT& bar) {
   }
   SetBkMode(dc, mode);
   SelectObject(dc, old);
-}
-
-void menu_bar_paint(HWND hwnd, HDC dc, const RECT& bar) {
-  HMENU h = GetMenu(hwnd);
-  menu_bar_layout_menu(h, bar.right - bar.left);
-  menu_bar_paint_menu(h, dc, bar);
 }
 
 int menu_bar_hit(HWND hwnd, POINT window_pt) {

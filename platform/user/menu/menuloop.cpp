@@ -62,7 +62,7 @@ struct Loop {
   HWND owner = 0;
   bool system = false;   // the root popup is the owner's system menu
   std::vector<Level> lv;
-  bool mouse = false;
+  bool close_on_up = false;  // a press on the bar item whose popup is already open
   bool done = false;
   bool chosen = false;
   UINT cmd = 0;
@@ -127,6 +127,7 @@ int first_selectable(HMENU h) {
 
 IRect screen_of_bar_item(const Loop& L, const MenuItem& it) {
   Window* w = user_window(L.owner);
+  if (!w) return IRect{};
   IRect bar = user_menu_bar_rect(w);
   IRect win = user_window_screen_rect(w);
   return IRect{win.left + bar.left + it.rect.left, win.top + bar.top + it.rect.top, win.left + bar.left + it.rect.right,
@@ -148,6 +149,8 @@ HWND show_popup(Loop& L, HMENU sub, int x, int y, UINT align) {
   return h;
 }
 
+void update_system_menu(HWND hwnd, HMENU sys);
+
 // Opens the popup of the selected item of level li.
 void open(Loop& L, size_t li, bool select_first) {
   if (li >= L.lv.size()) return;
@@ -158,6 +161,12 @@ void open(Loop& L, size_t li, bool select_first) {
   close_from(L, li + 1);
   HMENU sub = HMENU(it->id);
   Menu* sm = menu_get(sub);
+  if (sm && sm->system) {
+    // A window's system menu (a maximised MDI child's, in its frame's bar) shows
+    // the commands that window's state allows.
+    for (auto& [h, m] : system_menus())
+      if (m == sub && IsWindow(h)) update_system_menu(h, sub);
+  }
   SendMessage(L.owner, WM_INITMENUPOPUP, sub, MAKELPARAM(l.sel, sm && sm->system ? 1 : 0));
   if (L.done || !IsWindow(L.owner)) return;
   it = item(L.lv[li], L.lv[li].sel);
@@ -210,6 +219,7 @@ bool hit(Loop& L, POINT pt, size_t* li, int* idx) {
     Level& l = L.lv[i];
     if (l.bar) {
       Window* w = user_window(L.owner);
+      if (!w) continue;
       IRect win = user_window_screen_rect(w);
       POINT wp{int16_t(pt.x - win.left), int16_t(pt.y - win.top)};
       IRect bar = user_menu_bar_rect(w);
@@ -262,6 +272,8 @@ void on_mouse(Loop& L, UINT msg, POINT pt) {
       }
       if (idx < 0) return;
       if (L.lv[li].bar) {
+        L.close_on_up = L.lv[li].sel == idx && L.lv.size() > li + 1;
+        if (L.close_on_up) return;
         close_from(L, li + 1);
         select(L, li, idx, true);
         open(L, li, false);
@@ -273,6 +285,11 @@ void on_mouse(Loop& L, UINT msg, POINT pt) {
       return;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
+      if (L.close_on_up) {
+        L.close_on_up = false;
+        if (on && L.lv[li].bar && L.lv[li].sel == idx) finish(L, false, 0, false);
+        return;
+      }
       if (!on || idx < 0) return;
       if (L.lv[li].bar) {
         MenuItem* it = item(L.lv[li], idx);
@@ -385,7 +402,7 @@ POINT screen_point(const MSG& m) {
 }
 
 // Runs the loop until a choice, a cancel or the owner's end; then tells the owner.
-void run(Loop& L, HMENU init_menu) {
+void run(Loop& L) {
   Loop* outer = g_loop;
   g_loop = &L;
   HWND prev_capture = GetCapture();
@@ -393,6 +410,7 @@ void run(Loop& L, HMENU init_menu) {
   user_modal_loop([&L] { return L.done || !IsWindow(L.owner); },
                   [&L](MSG& m) {
                     UINT msg = m.message;
+                    if (L.done || !IsWindow(L.owner)) return false;
                     if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
                       on_mouse(L, msg, screen_point(m));
                       return true;
@@ -415,7 +433,6 @@ void run(Loop& L, HMENU init_menu) {
                     if (msg == WM_KEYUP || msg == WM_SYSKEYUP) return true;
                     return false;
                   });
-  (void)init_menu;
   close_from(L, 0);
   if (GetCapture() == L.owner) {
     ReleaseCapture();
@@ -451,7 +468,6 @@ void track_system(HWND hwnd, bool mouse) {
   update_system_menu(hwnd, sys);
   Loop L = make_loop(hwnd);
   L.system = true;
-  L.mouse = mouse;
   SendMessage(hwnd, WM_INITMENU, sys, 0);
   SendMessage(hwnd, WM_INITMENUPOPUP, sys, MAKELPARAM(0, 1));
   if (!IsWindow(hwnd)) return;
@@ -469,12 +485,10 @@ void track_system(HWND hwnd, bool mouse) {
   l.wnd = p;
   L.lv.push_back(l);
   if (!mouse) select(L, 0, first_selectable(sys), false);
-  run(L, sys);
+  run(L);
 }
 
 }  // namespace
-
-bool menu_loop_active() { return g_loop != nullptr; }
 
 void menu_register_popup_class() {
   WNDCLASS wc{};
@@ -502,7 +516,6 @@ void menu_track_nc(HWND hwnd, int hit_code, POINT screen_pt) {
   HMENU bar = GetMenu(hwnd);
   if (!bar) return;
   Loop L = make_loop(hwnd);
-  L.mouse = true;
   Level l;
   l.menu = bar;
   l.bar = true;
@@ -515,17 +528,7 @@ void menu_track_nc(HWND hwnd, int hit_code, POINT screen_pt) {
     select(L, 0, idx, true);
     open(L, 0, false);
   }
-  run(L, bar);
-}
-
-void menu_loop_bar_mouse(HWND hwnd, int start_item) {
-  HMENU bar = GetMenu(hwnd);
-  Menu* m = menu_get(bar);
-  if (!m || start_item < 0 || size_t(start_item) >= m->items.size()) return;
-  Window* w = user_window(hwnd);
-  IRect r = screen_of_bar_item(make_loop(hwnd), m->items[size_t(start_item)]);
-  (void)w;
-  menu_track_nc(hwnd, HTMENU, POINT{int16_t(r.left + 1), int16_t(r.top + 1)});
+  run(L);
 }
 
 void menu_loop_bar_key(HWND hwnd, char key) {
@@ -567,13 +570,12 @@ void menu_loop_bar_key(HWND hwnd, char key) {
       choose(L, 0);
     }
   }
-  run(L, bar);
+  run(L);
 }
 
 BOOL menu_loop_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner) {
   if (g_loop || !menu_get(hmenu) || !IsWindow(owner)) return FALSE;
   Loop L = make_loop(owner);
-  L.mouse = true;
   SendMessage(owner, WM_INITMENU, hmenu, 0);
   SendMessage(owner, WM_INITMENUPOPUP, hmenu, MAKELPARAM(0, 0));
   if (!IsWindow(owner)) return FALSE;
@@ -583,7 +585,7 @@ BOOL menu_loop_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner) {
   l.menu = hmenu;
   l.wnd = p;
   L.lv.push_back(l);
-  run(L, hmenu);
+  run(L);
   return TRUE;
 }
 

@@ -182,6 +182,23 @@ TEST_F(ModelTest, AboutTextPicturesAndStringsReleased) {
   vbx::free_picture(p);
 }
 
+TEST_F(ModelTest, TextPropertyByLoadType) {
+  add({"a"});
+  set_text(TP_TEXT, "ignored");  // load-all mode: Text only comes from Change
+  EXPECT_EQ(uint32_t{data()->text}, 0u);
+  set(TP_LOADTYPE, 1);
+  set_text(TP_TEXT, std::string(300, 'v'));
+  EXPECT_EQ(get_text(TP_TEXT), std::string(255, 'v'));
+}
+
+TEST_F(ModelTest, FontFromTheHost) {
+  EXPECT_EQ(SendMessage(hwnd(), WM_GETFONT, 0, 0), 0);
+  set_text(17, "Arial");  // font name: the host hands the control a new font
+  HFONT f = data()->font;
+  EXPECT_NE(f, 0);
+  EXPECT_EQ(static_cast<HFONT>(SendMessage(hwnd(), WM_GETFONT, 0, 0)), f);
+}
+
 TEST_F(ModelTest, PictureSizesFromAFirstVersionHost) {
   ASSERT_TRUE(vbx::set_version(0x100));
   HPIC p = vbx::picture_from_resource(GetModuleHandle("VXTREE.VBX"), "Node_Leaf", false);

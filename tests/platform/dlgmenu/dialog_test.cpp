@@ -211,6 +211,29 @@ TEST_F(Dialogs, ItemHelpers) {
   EXPECT_EQ(r.bottom, 16 * HIWORD(u) / 8);
 }
 
+BOOL CALLBACK answering_proc(HWND h, UINT m, WPARAM, LPARAM) {
+  if (m == WM_USER + 100) {
+    SetWindowLong(h, DWL_MSGRESULT, 1234);
+    return TRUE;
+  }
+  return m == WM_INITDIALOG;
+}
+
+TEST_F(Dialogs, ProcedureSlotsAndMessageResults) {
+  HWND d = make();
+  EXPECT_EQ(GetWindowLong(d, DWL_DLGPROC), LONG_PTR(record_proc));
+  EXPECT_EQ(SendMessage(d, WM_USER + 100, 0, 0), 0);
+  SetWindowLong(d, DWL_DLGPROC, LONG_PTR(answering_proc));
+  EXPECT_EQ(SendMessage(d, WM_USER + 100, 0, 0), 1234);
+  // WM_NEXTDLGCTL: the next tab stop, or a given control.
+  SendMessage(d, WM_NEXTDLGCTL, 0, FALSE);
+  EXPECT_EQ(focus_id(), 20);
+  SendMessage(d, WM_NEXTDLGCTL, 1, FALSE);
+  EXPECT_EQ(focus_id(), 11);
+  SendMessage(d, WM_NEXTDLGCTL, GetDlgItem(d, IDCANCEL), TRUE);
+  EXPECT_EQ(focus_id(), IDCANCEL);
+}
+
 TEST_F(Dialogs, MalformedTemplatesAndBadOwnersFail) {
   std::vector<Item> items = {{0, 0, 10, 10, 1, WS_CHILD, "TBUTTON", "x"}};
   std::vector<BYTE> t = build_template(WS_POPUP, 0, 0, 50, 50, "T", items);
@@ -231,6 +254,51 @@ TEST_F(Dialogs, MalformedTemplatesAndBadOwnersFail) {
   t = build_template(WS_POPUP, 0, 0, 50, 50, "T", items);
   EXPECT_EQ(CreateDialogIndirect(0, t.data(), 0, record_proc), 0);
   EXPECT_EQ(DialogBox(0, "NOSUCH", 0, record_proc), -1);
+}
+
+// The same keyboard interface over the standard classes themselves.
+TEST_F(Dialogs, StandardControlsTakePartInTheKeyboardInterface) {
+  const DWORD vis = WS_CHILD | WS_VISIBLE;
+  std::vector<Item> items = {
+      {4, 4, 40, 10, 0xFFFF, vis, "STATIC", "&Name:"},
+      {50, 4, 80, 12, 11, vis | WS_BORDER | WS_TABSTOP | WS_GROUP, "EDIT", "abc"},
+      {4, 20, 60, 10, 20, vis | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, "BUTTON", "&Red"},
+      {4, 30, 60, 10, 21, vis | BS_AUTORADIOBUTTON, "BUTTON", "&Green"},
+      {4, 54, 60, 10, 30, vis | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, "BUTTON", "&Loud"},
+      {120, 54, 40, 14, IDOK, vis | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, "BUTTON", "OK"},
+      {120, 70, 40, 14, IDCANCEL, vis | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "Cancel"},
+  };
+  tmpl_ = build_template(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 10, 10, 170, 90, "Std", items);
+  HWND d = CreateDialogIndirect(0, tmpl_.data(), 0, record_proc);
+  ASSERT_TRUE(d);
+  SetActiveWindow(d);
+  EXPECT_EQ(focus_id(), 11);
+  EXPECT_EQ(SendMessage(GetDlgItem(d, 11), EM_GETSEL, 0, 0), MAKELRESULT(0, 3));  // all selected
+  CheckRadioButton(d, 20, 21, 20);
+  press(d, VK_TAB);
+  press(d, VK_DOWN);  // Green gets the check, Red loses it
+  EXPECT_EQ(focus_id(), 21);
+  EXPECT_EQ(IsDlgButtonChecked(d, 21), 1u);
+  EXPECT_EQ(IsDlgButtonChecked(d, 20), 0u);
+  type(d, 'l');  // toggles the check box
+  EXPECT_EQ(IsDlgButtonChecked(d, 30), 1u);
+  // Focus on Cancel takes the default look from OK; leaving the buttons gives it back.
+  press(d, VK_TAB);
+  press(d, VK_TAB);
+  ASSERT_EQ(focus_id(), IDCANCEL);
+  auto kind = [d](int id) { return GetWindowLong(GetDlgItem(d, id), GWL_STYLE) & 0x0F; };
+  EXPECT_EQ(kind(IDCANCEL), BS_DEFPUSHBUTTON);
+  EXPECT_EQ(kind(IDOK), BS_PUSHBUTTON);
+  press(d, VK_RETURN);
+  type(d, 'n');
+  EXPECT_EQ(focus_id(), 11);
+  EXPECT_EQ(kind(IDOK), BS_DEFPUSHBUTTON);
+  EXPECT_EQ(kind(IDCANCEL), BS_PUSHBUTTON);
+  press(d, VK_RETURN);
+  std::vector<int> clicks;
+  for (int c : commands())
+    if (c == IDOK || c == IDCANCEL || c == 21 || c == 30) clicks.push_back(c);
+  EXPECT_EQ(clicks, (std::vector<int>{21, 30, IDCANCEL, IDOK}));
 }
 
 // ---- modal dialogs
@@ -303,6 +371,42 @@ TEST_F(Modal, EndDialogFromOutsideTheDialogProcedureEndsIt) {
   SetTimer(0, 9, 500, end_from_timer);
   EXPECT_EQ(DialogBoxIndirect(0, g_, g_owner, modal_proc), 55);
   EXPECT_TRUE(IsWindowEnabled(g_owner));
+}
+
+HBRUSH g_dlg_brush;
+COLORREF g_background;
+bool g_sysmodal_inside;
+
+BOOL CALLBACK coloured_proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_CTLCOLOR && HIWORD(lp) == CTLCOLOR_DLG) return BOOL(g_dlg_brush);
+  if (m == WM_COMMAND && wp == IDOK) {
+    HDC dc = GetDC(h);
+    RECT rc;
+    GetClientRect(h, &rc);
+    g_background = GetPixel(dc, rc.right - 2, rc.bottom - 2);
+    ReleaseDC(h, dc);
+    g_sysmodal_inside = GetSysModalWindow() == h;
+    EndDialog(h, 1);
+    return TRUE;
+  }
+  return m == WM_INITDIALOG;
+}
+
+TEST_F(Modal, TheDialogBackgroundComesFromCtlColorDlgAndSysModalHoldsTheSystem) {
+  std::vector<Item> items = {{10, 10, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                              "TBUTTON", "OK"}};
+  tmpl_ = build_template(WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SYSMODAL, 10, 10, 100, 60, "Sys", items);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, DWORD(tmpl_.size()));
+  std::memcpy(GlobalLock(g), tmpl_.data(), tmpl_.size());
+  GlobalUnlock(g);
+  g_dlg_brush = CreateSolidBrush(RGB(0, 128, 128));
+  w16_key_press(VK_RETURN);
+  EXPECT_EQ(DialogBoxIndirect(0, g, g_owner, coloured_proc), 1);
+  EXPECT_EQ(g_background, RGB(0, 128, 128));
+  EXPECT_TRUE(g_sysmodal_inside);
+  EXPECT_EQ(GetSysModalWindow(), 0);
+  DeleteObject(g_dlg_brush);
+  GlobalFree(g);
 }
 
 TEST_F(Modal, EscapeReachesTheProcedureAsIdCancel) {

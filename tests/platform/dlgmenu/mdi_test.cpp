@@ -125,6 +125,21 @@ TEST_F(Mdi, MaximiseJoinsTheCaptionsAndMovesTheChildsButtonsIntoTheBar) {
   EXPECT_EQ(GetMenuItemCount(bar_), items);
 }
 
+TEST_F(Mdi, TheMaximisedChildsSystemMenuWorksFromTheFramesBar) {
+  SendMessage(g_client, WM_MDIMAXIMIZE, b_, 0);
+  SetActiveWindow(frame_);
+  w16_key_press(VK_MENU);    // the bar's first item: the child's system-menu box
+  w16_key_press(VK_DOWN);    // drops it, Restore selected
+  w16_key_press(VK_RETURN);
+  w16_run_until_idle();
+  HMENU sys = GetSystemMenu(b_, FALSE);
+  EXPECT_TRUE(GetMenuState(sys, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED);  // as it was when shown
+  EXPECT_FALSE(GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(IsZoomed(b_));
+  EXPECT_EQ(text(frame_), "Frame");
+  EXPECT_EQ(active(), b_);
+}
+
 TEST_F(Mdi, NextDestroyAndAChildCreatedWhileMaximised) {
   SendMessage(g_client, WM_MDINEXT, 0, 0);
   EXPECT_EQ(active(), a_);
@@ -188,6 +203,65 @@ TEST_F(Mdi, TheActiveChildsCaptionFollowsTheFrame) {
   SendMessage(g_client, WM_MDIACTIVATE, a_, 0);
   EXPECT_TRUE(caption_active(a_));
   EXPECT_FALSE(caption_active(b_));
+}
+
+WNDPROC g_client_proc;
+int g_erases;
+LRESULT CALLBACK subclassed_client(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_ERASEBKGND) {
+    ++g_erases;
+    return 1;  // the subclass paints the background itself
+  }
+  return CallWindowProc(g_client_proc, h, m, wp, lp);
+}
+
+TEST_F(Mdi, TheClientPaintsItsBackgroundThroughItsCurrentProcedure) {
+  EXPECT_TRUE(GetWindowLong(g_client, GWL_STYLE) & WS_CLIPCHILDREN);
+  char cls[32];
+  GetClassName(g_client, cls, sizeof cls);
+  EXPECT_STREQ(cls, "MDIClient");
+  g_client_proc = reinterpret_cast<WNDPROC>(SetWindowLong(g_client, GWL_WNDPROC, LONG_PTR(subclassed_client)));
+  g_erases = 0;
+  InvalidateRect(g_client, nullptr, TRUE);
+  UpdateWindow(g_client);
+  EXPECT_EQ(g_erases, 1);
+  // The subclassed client still runs MDI.
+  EXPECT_EQ(active(), b_);
+  SendMessage(g_client, WM_MDIACTIVATE, a_, 0);
+  EXPECT_EQ(active(), a_);
+}
+
+TEST_F(Mdi, TileCascadeAndSetMenu) {
+  RECT cr;
+  GetClientRect(g_client, &cr);
+  auto rect_of = [](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT p{r.left, r.top};
+    ScreenToClient(g_client, &p);
+    return RECT{p.x, p.y, int16_t(p.x + r.right - r.left), int16_t(p.y + r.bottom - r.top)};
+  };
+  SendMessage(g_client, WM_MDITILE, MDITILE_HORIZONTAL, 0);
+  RECT ra = rect_of(a_), rb = rect_of(b_);
+  EXPECT_EQ(ra.right - ra.left, cr.right);
+  EXPECT_EQ(rb.right - rb.left, cr.right);
+  EXPECT_EQ(ra.bottom - ra.top, cr.bottom / 2);
+  EXPECT_NE(ra.top, rb.top);
+  SendMessage(g_client, WM_MDIMAXIMIZE, a_, 0);
+  SendMessage(g_client, WM_MDICASCADE, 0, 0);  // restores the maximised child first
+  EXPECT_FALSE(IsZoomed(a_));
+  ra = rect_of(a_), rb = rect_of(b_);
+  EXPECT_NE(ra.left, rb.left);
+  EXPECT_EQ(ra.top - ra.left, rb.top - rb.left);  // along the diagonal
+  // A new frame menu and window menu: the child list moves to the new window menu.
+  HMENU bar2 = CreateMenu(), win2 = CreatePopupMenu();
+  AppendMenu(win2, MF_STRING, 910, "&Arrange");
+  AppendMenu(bar2, MF_POPUP, win2, "&Window");
+  EXPECT_EQ(HMENU(SendMessage(g_client, WM_MDISETMENU, TRUE, MAKELPARAM(bar2, win2))), bar_);
+  EXPECT_EQ(GetMenu(frame_), bar2);
+  EXPECT_EQ(GetMenuItemCount(win2), 4);  // "&Arrange", separator, two children
+  EXPECT_EQ(GetMenuItemCount(window_menu_), 1);
+  DestroyMenu(bar_);
 }
 
 TEST_F(Mdi, CtrlF6AndCtrlF4AreSystemAccelerators) {

@@ -108,16 +108,21 @@ TEST_F(MenuLoop, MouseWalkSelectsPopupsAndItemsAndChoosesOnRelease) {
   EXPECT_TRUE(same(menu_messages(), want, &why)) << why;
 }
 
-TEST_F(MenuLoop, ClickOutsideClosesWithoutACommand) {
+TEST_F(MenuLoop, ClickOutsideOrOnTheOpenItemClosesWithoutACommand) {
   POINT f = bar_point(0);
-  w16_mouse_click(f.x, f.y);  // opens File and leaves it open
-  w16_mouse_click(5, 470);    // outside every menu
-  w16_run_until_idle();
-  auto log = menu_messages();
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log.back().msg, UINT(WM_MENUSELECT));
-  EXPECT_EQ(log.back().lp, MAKELPARAM(0xFFFF, 0));
-  for (auto& m : log) EXPECT_NE(m.msg, UINT(WM_COMMAND));
+  for (POINT second : {POINT{5, 470}, f}) {  // outside every menu; the open bar item again
+    Recorder::log().clear();
+    w16_mouse_click(f.x, f.y);  // opens File and leaves it open
+    w16_mouse_click(second.x, second.y);
+    w16_key_char('o');  // would choose Open if the menu were still open
+    w16_run_until_idle();
+    auto log = menu_messages();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back().msg, UINT(WM_MENUSELECT));
+    EXPECT_EQ(log.back().lp, MAKELPARAM(0xFFFF, 0));
+    for (auto& m : log) EXPECT_NE(m.msg, UINT(WM_COMMAND));
+    EXPECT_EQ(GetCapture(), 0);
+  }
 }
 
 TEST_F(MenuLoop, KeyboardWalkWithAltArrowsAndEnter) {
@@ -184,6 +189,28 @@ TEST_F(MenuLoop, AccessKeysEscapeAndGrayedItems) {
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().msg, UINT(WM_COMMAND));
   EXPECT_EQ(log.back().wp, ID_OPEN);
+}
+
+LRESULT CALLBACK self_destroying(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_MENUSELECT && wp == ID_OPEN) DestroyWindow(h);
+  return DefWindowProc(h, m, wp, lp);
+}
+
+TEST_F(MenuLoop, AnOwnerDestroyedInsideTheLoopEndsIt) {
+  SetWindowLong(hwnd_, GWL_WNDPROC, LONG_PTR(self_destroying));
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down('F', 0, 'f');
+  w16_key_up('F', 0);
+  w16_key_up(VK_MENU, 0);
+  w16_key_press(VK_DOWN);  // Open: the window goes
+  w16_key_press(VK_DOWN);
+  w16_key_press(VK_RETURN);
+  POINT f = bar_point(0);
+  w16_mouse_click(f.x, f.y);
+  w16_run_until_idle();
+  EXPECT_FALSE(IsWindow(hwnd_));
+  EXPECT_FALSE(IsMenu(bar_));
+  EXPECT_EQ(GetCapture(), 0);
 }
 
 TEST_F(MenuLoop, TrackPopupMenuChoosesByMouse) {

@@ -301,6 +301,12 @@ TEST(Icons, AndXorMasks) {
   EXPECT_EQ(d.at(6, 6), kBlue);
   w16::gdi_destroy_icon(ic);
   EXPECT_EQ(w16::gdi_create_icon(res.data(), 20, w16::HandleKind::Icon, 0, 0), 0);
+  // A colour table that runs past the bytes given is refused, not read.
+  h.biClrUsed = 2;
+  h.biBitCount = 8;
+  std::memcpy(res.data(), &h, sizeof h);
+  EXPECT_EQ(w16::gdi_create_icon(res.data(), sizeof h + 4, w16::HandleKind::Icon, 0, 0), 0);
+  EXPECT_EQ(w16::gdi_create_icon(res.data(), res.size(), w16::HandleKind::Menu, 0, 0), 0);
 }
 
 TEST(SysColors, DefaultsAndChanges) {

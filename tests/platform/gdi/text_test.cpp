@@ -186,6 +186,11 @@ TEST(DrawText, CalcRectLinesAndWordBreaks) {
   r = RECT{0, 0, 0, 0};
   EXPECT_EQ(DrawText(c.dc, "one\nthree", -1, &r, DT_CALCRECT), 2 * h);
   EXPECT_EQ(r.right, extent(c.dc, "three").cx);
+  r = RECT{0, 0, 0, 0};
+  EXPECT_EQ(DrawText(c.dc, "one\r\ntwo\n\nfour", -1, &r, DT_CALCRECT), 4 * h);  // CR LF is one break
+  r = RECT{0, 0, 0, 0};
+  EXPECT_EQ(DrawText(c.dc, "one\ntwo", -1, &r, DT_CALCRECT | DT_SINGLELINE), h);
+  EXPECT_EQ(r.right, extent(c.dc, "one two").cx);
   {
     Use serif(c.dc, font("Times New Roman", -13));
     TEXTMETRIC tm = metrics(c.dc);

@@ -204,6 +204,11 @@ TEST_F(ButtonTest, LooksOfPushCheckAndRadio) {
   SendMessage(check, BM_SETCHECK, 0, 0);
   w16_run_until_idle();
   EXPECT_EQ(pixel(check, 6, gy + 6), GetSysColor(COLOR_WINDOW));
+  // With BS_LEFTTEXT the square sits at the right end.
+  HWND left = child("BUTTON", "", BS_AUTOCHECKBOX | BS_LEFTTEXT, 10, 80, 60, 20, 5);
+  EXPECT_EQ(pixel(left, 60 - 13, gy), kBlack);
+  EXPECT_EQ(pixel(left, 59, gy + 12), kBlack);
+  EXPECT_NE(pixel(left, 0, gy), kBlack);
   // The radio button: a round ring with a dot.
   int ry = (20 - 12) / 2;
   EXPECT_NE(pixel(radio, 0, ry), kBlack);

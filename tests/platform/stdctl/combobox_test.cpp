@@ -63,6 +63,12 @@ TEST_F(Combos, DropDownListChosenWithTheMouse) {
   EXPECT_FALSE(dropped(c));
   EXPECT_EQ(cursel(c), 2);
   EXPECT_EQ(codes_from(c), (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+  // A menu or dialog that cancels modes closes the list too.
+  SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+  EXPECT_NE(GetCapture(), 0) << "the dropped list holds the capture";
+  SendMessage(c, WM_CANCELMODE, 0, 0);
+  EXPECT_FALSE(dropped(c));
+  EXPECT_EQ(GetCapture(), 0);
 }
 
 TEST_F(Combos, DropDownListChosenWithTheKeyboard) {

@@ -245,7 +245,7 @@ TEST_F(LookTest, ScreenshotOfEveryControl) {
   rec().ctl_brush = HBRUSH(GetStockObject(LTGRAY_BRUSH));
   rec().ctl_text = RGB(0, 0, 0);
   rec().ctl_brush_for_fields = false;
-  child("BUTTON", "Push", BS_PUSHBUTTON, 10, 10, 80, 26, 1);
+  HWND push = child("BUTTON", "Push", BS_PUSHBUTTON, 10, 10, 80, 26, 1);
   child("BUTTON", "Default", BS_DEFPUSHBUTTON, 100, 10, 80, 26, 2);
   HWND pressed = child("BUTTON", "Pressed", BS_PUSHBUTTON, 190, 10, 80, 26, 3);
   HWND off = child("BUTTON", "Disabled", BS_PUSHBUTTON, 280, 10, 80, 26, 4);
@@ -289,6 +289,18 @@ TEST_F(LookTest, ScreenshotOfEveryControl) {
   RECT area{0, 0, 420, 330};
   EXPECT_TRUE(w16_write_screen_png(path.c_str(), &area));
   key(VK_ESCAPE);
+  // The second picture: the focus on a push button, then on a check box and in the list.
+  std::string focus_path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + "stdctl-focus.png";
+  SetFocus(push);
+  w16_run_until_idle();
+  RECT top_row{0, 0, 420, 40};
+  EXPECT_TRUE(w16_write_screen_png(focus_path.c_str(), &top_row));
+  SetFocus(c1);
+  w16_run_until_idle();
+  SetFocus(lb);
+  w16_run_until_idle();
+  std::string list_path = (dir ? std::string(dir) + "/" : ::testing::TempDir()) + "stdctl-focus-list.png";
+  EXPECT_TRUE(w16_write_screen_png(list_path.c_str(), &area));
   rec().ctl_brush = 0;
 }
 

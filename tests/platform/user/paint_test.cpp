@@ -275,3 +275,25 @@ TEST_F(UserTest, CreateIconFromMonochromeBits) {
   EXPECT_EQ(CreateIcon(0, 16, 16, 1, 3, andbits, xorbits), 0);  // no such depth
   EXPECT_EQ(CreateIcon(0, 16, 16, 1, 1, nullptr, xorbits), 0);
 }
+
+TEST_F(UserTest, ResizingRepaintsAllOnlyForRedrawClasses) {
+  WNDCLASS wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = Proc;
+  wc.lpszClassName = "Redraw";
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND plain = Top(0, 0, 100, 100);
+  HWND redraw = CreateWindow("Redraw", "", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, 0, 0, 0, nullptr);
+  w16_run_until_idle();
+  RECT u;
+  SetWindowPos(plain, 0, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER);
+  ASSERT_TRUE(GetUpdateRect(plain, &u, FALSE));
+  EXPECT_EQ(u.left, 100);  // only the strip it gained
+  EXPECT_EQ(u.right, 150);
+  SetWindowPos(redraw, 0, 0, 0, 150, 100, SWP_NOMOVE | SWP_NOZORDER);
+  ASSERT_TRUE(GetUpdateRect(redraw, &u, FALSE));
+  EXPECT_EQ(u.left, 0);
+  w16_run_until_idle();
+  SetWindowPos(plain, 0, 0, 0, 120, 100, SWP_NOMOVE | SWP_NOZORDER);  // shrinking paints nothing inside
+  EXPECT_FALSE(GetUpdateRect(plain, &u, FALSE));
+}

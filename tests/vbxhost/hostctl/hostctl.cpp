@@ -52,10 +52,11 @@ void fire_ask(HCTL c, int16_t value) {
   EVENTPARAM params[3] = {static_cast<EVENTPARAM>(ht), reinterpret_cast<EVENTPARAM>(&total),
                           reinterpret_cast<EVENTPARAM>(&n)};
   fire(c, HE_ASK, params);
-  host(HOSTOP_FREETEXT, {ht});
   HostTData* d = block(c);
   d->count = n;
   d->total = total;
+  replace_string(&d->label, reinterpret_cast<const char*>(host(HOSTOP_DEREFTEXT, {ht})));  // the text read back
+  host(HOSTOP_FREETEXT, {ht});
 }
 
 LRESULT set_property(HCTL c, WORD prop, LPARAM lp) {
@@ -128,6 +129,7 @@ EXPORT_API LRESULT HOSTTCTLPROC(HCTL c, HWND w, WORD msg, WPARAM wp, LPARAM lp) 
   switch (msg) {
     case WM_NCCREATE:
       block(c)->sentinel = 0xA5;
+      block(c)->preset = 5;
       log("nccreate");
       if (std::getenv("HOSTT_FAIL_CREATE")) return 0;
       break;
@@ -162,6 +164,17 @@ EXPORT_API LRESULT HOSTTCTLPROC(HCTL c, HWND w, WORD msg, WPARAM wp, LPARAM lp) 
         std::snprintf(buf, sizeof buf, "datasource %u", ds);
         log(buf);
         if (ds) host(HOSTOP_SENDMESSAGE, {ds, HM_DATAMOVE, 0, 0});
+        return 0;
+      }
+      if (wp == HT_METHOD_CTLCOLOR) {
+        HDC dc = GetDC(w);
+        HBRUSH br = static_cast<HBRUSH>(SendMessage(GetParent(w), WM_CTLCOLOR, dc, MAKELPARAM(w, 0)));
+        LOGBRUSH lb{};
+        if (br) GetObject(br, sizeof lb, &lb);
+        std::snprintf(buf, sizeof buf, "ctlcolor brush=%06X text=%06X back=%06X", static_cast<unsigned>(lb.lbColor),
+                      static_cast<unsigned>(GetTextColor(dc)), static_cast<unsigned>(GetBkColor(dc)));
+        log(buf);
+        ReleaseDC(w, dc);
         return 0;
       }
       if (wp == HT_METHOD_CLICK) {
@@ -238,6 +251,7 @@ const PROPERTYDESC kLabel = {"Label", PROPTYPE_STRING | PROPF_SETMSG | PROPF_REA
 const PROPERTYDESC kAsk = {"Ask", PROPTYPE_INTEGER | PROPF_SETMSG, 0, 0, 0, nullptr, 0};
 const PROPERTYDESC kReject = {"Reject", PROPTYPE_INTEGER | kStored, 20, 0, 0, nullptr, 0};
 const PROPERTYDESC kTimer = {"Timer", PROPTYPE_INTEGER | PROPF_SETMSG, 0, 0, 0, nullptr, 0};
+const PROPERTYDESC kPreset = {"Preset", PROPTYPE_INTEGER | kStored | PROPF_DEFAULT, 22, 0, 42, nullptr, 0};
 const PROPERTYDESC kWriteOnly = {"WriteOnly", PROPTYPE_INTEGER | PROPF_SETMSG, 0, 0, 0, nullptr, 0};
 
 const PROPERTYDESC* const kProps[] = {
@@ -246,7 +260,7 @@ const PROPERTYDESC* const kProps[] = {
     &kCount, &kTotal, &kMode, &kFlag, &kColour, &kPicture, &kText, &kItems, &kLabel, &kAsk, &kReject,
     &kWriteOnly, PPROP_STD(STDPROP_DATASOURCE), PPROP_STD(STDPROP_HWND), PPROP_STD(STDPROP_DRAGMODE),
     PPROP_STD(STDPROP_FONTNAME), PPROP_STD(STDPROP_FONTSIZE), PPROP_STD(STDPROP_FONTBOLD), &kTimer,
-    PPROP_STD(STDPROP_MOUSEPOINTER), PPROP_STD(STDPROP_ENABLED), PPROP_STD(STDPROP_VISIBLE), nullptr};
+    PPROP_STD(STDPROP_MOUSEPOINTER), PPROP_STD(STDPROP_ENABLED), PPROP_STD(STDPROP_VISIBLE), &kPreset, nullptr};
 
 const WORD kAskTypes[] = {EVPARAM_INTEGER, EVPARAM_LONG, EVPARAM_STRING};
 const WORD kChangedTypes[] = {EVPARAM_INTEGER};

@@ -18,7 +18,7 @@ struct HostTData {
   uint16_t picture;    // 14  Picture  (13): icons refused by HM_CHECKPROPERTY
   uint32_t text;       // 16  String   (14): HOSTSTRING kept by the control
   int16_t reject;      // 20  Integer  (18): HM_SETPROPERTY refuses negatives
-  int16_t pad;         // 22
+  int16_t preset;      // 22  Integer (HT_PRESET): 5 at WM_NCCREATE, default 42 (PROPF_DEFAULT)
   int16_t items[8];    // 24  Integer array (15)
   uint32_t label;      // 40  String read with HM_GETPROPERTY (16)
 };
@@ -28,14 +28,14 @@ enum HostTProp {
   HT_NAME = 0, HT_LEFT, HT_TOP, HT_WIDTH, HT_HEIGHT, HT_BACKCOLOR, HT_CAPTION, HT_TAG,
   HT_COUNT = 8, HT_TOTAL, HT_MODE, HT_FLAG, HT_COLOUR, HT_PICTURE, HT_TEXT, HT_ITEMS, HT_LABEL,
   HT_ASK, HT_REJECT, HT_WRITEONLY, HT_DATASOURCE, HT_HWND, HT_DRAGMODE, HT_FONTNAME, HT_FONTSIZE,
-  HT_FONTBOLD, HT_TIMER, HT_MOUSEPOINTER, HT_ENABLED, HT_VISIBLE,
+  HT_FONTBOLD, HT_TIMER, HT_MOUSEPOINTER, HT_ENABLED, HT_VISIBLE, HT_PRESET,
   HT_PROPCOUNT
 };
 
 enum HostTEvent { HE_CLICK = 0, HE_ASK, HE_CHANGED, HE_MOUSEDOWN, HE_DBLCLICK, HE_DRAGDROP, HE_DRAGOVER, HE_PAINTED, HE_TICK, HE_KEYDOWN, HE_KEYPRESS };
 
 // HM_METHOD codes the control answers.
-enum { HT_METHOD_COMMAND = 1, HT_METHOD_DATAMOVE = 3, HT_METHOD_CLICK = 4 };
+enum { HT_METHOD_COMMAND = 1, HT_METHOD_DATAMOVE = 3, HT_METHOD_CLICK = 4, HT_METHOD_CTLCOLOR = 5 };
 
 #define HOSTT_ERR_REJECT 30001
 #define HOSTT_ERR_INDEX 73

@@ -1,0 +1,223 @@
+// Painting: the GetText exchange, row content, columns, pictures, design time.
+#include "fixture.h"
+
+namespace list_test {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Handler helpers: parameters in declaration order.
+enum { P_INDEX, P_TEXT, P_PICTURE, P_ALIGN, P_BACK, P_FORE };
+
+class PaintTest : public ListTest {
+ protected:
+  // Pixels of the list (after a repaint) in [x0, x1) x [y0, y1) that are not `except`.
+  int count_not(int x0, int y0, int x1, int y1, COLORREF except) {
+    repaint();
+    HDC dc = GetDC(hwnd());
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (GetPixel(dc, x, y) != except) ++n;
+    ReleaseDC(hwnd(), dc);
+    return n;
+  }
+  // Ink of row i (20 pixels high from y 1) between x0 and x1.
+  int row_ink(int i, int x0, int x1) { return count_not(x0, 1 + 20 * i + 1, x1, 1 + 20 * i + 19, kWhite); }
+};
+
+TEST_F(PaintTest, GetTextOrderAndParameters) {
+  keep_gettext = true;
+  set(LP_LISTCOUNT, 3);
+  idle();
+  events();
+  repaint();
+  EXPECT_EQ(events(), (std::vector<std::string>{"GetText(1,\"\",0,0,16777215,0)", "GetText(2,\"\",0,0,16777215,0)",
+                                                "GetText(3,\"\",0,0,16777215,0)"}));
+  // The default alignment follows TextPosition; ListIndex counts from the top item + 1.
+  set(LP_LISTCOUNT, 100);
+  set(LP_TEXTPOSITION, 1);
+  set(LP_FORECOLOR, 0x00123456);
+  vscroll(SB_THUMBTRACK, 40);
+  idle();
+  events();
+  repaint();
+  std::vector<std::string> ev = events();
+  ASSERT_EQ(ev.size(), 10u);
+  EXPECT_EQ(ev.front(), "GetText(41,\"\",0,2,16777215,1193046)");
+  EXPECT_EQ(ev.back(), "GetText(50,\"\",0,2,16777215,1193046)");
+}
+
+TEST_F(PaintTest, HandlerSetsRowContent) {
+  set(LP_LISTCOUNT, 3);
+  set_text(LP_COLUMNWIDTHS, "80;80");
+  on_gettext = [](vbx::Event& ev) {
+    int index = *ev.params[P_INDEX].integer;
+    ev.params[P_TEXT].text = "a\tb\tc";
+    if (index == 2) *ev.params[P_BACK].long_value = RGB(255, 0, 0);
+  };
+  EXPECT_EQ(pixel(150, 30), RGB(255, 0, 0));
+  EXPECT_EQ(pixel(150, 10), kWhite);
+  // Columns 2: "c" has no column; "a" and "b" are drawn.
+  set(LP_COLUMNS, 2);
+  EXPECT_GT(row_ink(0, 3, 80), 0);
+  EXPECT_GT(row_ink(0, 83, 160), 0);
+  EXPECT_EQ(row_ink(0, 163, 198), 0);
+  set(LP_COLUMNS, 3);
+  EXPECT_GT(row_ink(0, 163, 198), 0);
+  // Columns 4: the fourth column is empty and draws nothing.
+  set(LP_COLUMNS, 4);
+  set_text(LP_COLUMNWIDTHS, "50;50;50;40");
+  EXPECT_GT(row_ink(0, 103, 150), 0);
+  EXPECT_EQ(row_ink(0, 155, 198), 0);
+}
+
+TEST_F(PaintTest, EarlierColumnsAreClippedToTheirWidth) {
+  set(LP_LISTCOUNT, 1);
+  set_text(LP_COLUMNWIDTHS, "20;20");
+  on_gettext = [](vbx::Event& ev) { ev.params[P_TEXT].text = "WWWWWWWWWW"; };
+  // The last column is clipped only by the window's right side...
+  EXPECT_GT(row_ink(0, 27, 100), 0);
+  // ...an earlier one by its width: column 1 runs from x 7 (border, 2 past
+  // the picture cell, 4) to 27.
+  set(LP_COLUMNS, 2);
+  EXPECT_GT(row_ink(0, 7, 27), 0);
+  EXPECT_EQ(row_ink(0, 27, 198), 0);
+}
+
+TEST_F(PaintTest, Alignment) {
+  set(LP_LISTCOUNT, 1);
+  int16_t align = 0;
+  on_gettext = [&](vbx::Event& ev) {
+    ev.params[P_TEXT].text = "X";
+    *ev.params[P_ALIGN].integer = align;
+  };
+  struct Case {
+    int textPosition, alignment;
+    bool left, right;
+  };
+  const Case cases[] = {{0, 0, true, false}, {0, 2, false, true}, {0, 7, true, false}, {1, 7, false, true},
+                        {1, 0, true, false}};
+  for (const Case& c : cases) {
+    set(LP_TEXTPOSITION, c.textPosition);
+    align = static_cast<int16_t>(c.alignment);
+    EXPECT_EQ(row_ink(0, 3, 40) > 0, c.left) << c.textPosition << "/" << c.alignment;
+    EXPECT_EQ(row_ink(0, 150, 197) > 0, c.right) << c.textPosition << "/" << c.alignment;
+  }
+  set(LP_TEXTPOSITION, 4);  // pictures only: no text
+  align = 0;
+  EXPECT_EQ(row_ink(0, 2, 197), 0);
+}
+
+TEST_F(PaintTest, SelectedRowColours) {
+  set(LP_LISTCOUNT, 5);
+  set(LP_SELECTED, 2);
+  set(LP_SELBACKCOLOR, RGB(0, 0, 200));
+  on_gettext = [](vbx::Event& ev) { *ev.params[P_BACK].long_value = RGB(0, 200, 0); };
+  EXPECT_EQ(pixel(100, 50), RGB(0, 0, 200));
+  EXPECT_EQ(pixel(100, 30), RGB(0, 200, 0));
+  // Rows past ListCount keep the background.
+  EXPECT_EQ(pixel(100, 150), kWhite);
+}
+
+TEST_F(PaintTest, LoadTypeFromVariables) {
+  set(LP_LOADTYPE, 1);
+  set(LP_LISTCOUNT, 2);
+  set_text(LP_LOADTEXT, "stale");
+  on_gettext = [this](vbx::Event& ev) {
+    if (*ev.params[P_INDEX].integer == 2) {
+      set_text(LP_LOADTEXT, "row two");
+      set(LP_LOADBACKCOLOR, RGB(10, 20, 30));
+    }
+  };
+  EXPECT_EQ(pixel(150, 30), RGB(10, 20, 30));
+  EXPECT_EQ(pixel(150, 10), kWhite);
+  EXPECT_EQ(row_ink(0, 2, 197), 0);  // the stale text was replaced by an empty one
+  EXPECT_GT(row_ink(1, 2, 100), 0);
+  EXPECT_EQ(get_text(LP_LOADTEXT), "row two");
+}
+
+TEST_F(PaintTest, PictureCells) {
+  // A 60 by 40 grid of 6 by 4 cells of 10 by 10; cell n is coloured (n, 0, 0).
+  std::string error;
+  HPIC p = vbx::load_picture(
+      write_bmp(60, 40, [](int x, int y) { return RGB(1 + x / 10 + 6 * (y / 10), 0, 0); }), &error);
+  ASSERT_NE(p, 0) << error;
+  set(LP_PICTURE, p);
+  vbx::free_picture(p);
+  set(LP_PICCOLS, 6);
+  set(LP_PICROWS, 4);
+  set(LP_LISTCOUNT, 1);
+  int16_t cell = 7;
+  on_gettext = [&](vbx::Event& ev) { *ev.params[P_PICTURE].integer = cell; };
+  // TextPosition 0: x = border left + 2, y = T + 2 + (16 - 10) / 2.
+  EXPECT_EQ(pixel(3, 6), RGB(7, 0, 0));
+  EXPECT_EQ(pixel(12, 15), RGB(7, 0, 0));
+  EXPECT_EQ(pixel(13, 15), kWhite);
+  for (int16_t none : {0, 25, -3}) {
+    cell = none;
+    EXPECT_EQ(pixel(3, 6), kWhite) << none;
+  }
+  cell = 24;
+  set(LP_PICXOFFSET, 5);
+  EXPECT_EQ(pixel(8, 6), RGB(24, 0, 0));
+}
+
+TEST_F(PaintTest, GridLinesBevelsAndBorder) {
+  set(LP_LISTCOUNT, 2);
+  set(LP_COLUMNS, 3);
+  set_text(LP_COLUMNWIDTHS, "40;50");
+  set(LP_GRIDLINES, 1);
+  set(LP_STYLE, 1);
+  // XOR lines in 0xC0C0C0 over white at x = 1 + 40 and 1 + 90.
+  EXPECT_EQ(pixel(41, 100), RGB(0x3F, 0x3F, 0x3F));
+  EXPECT_EQ(pixel(91, 100), RGB(0x3F, 0x3F, 0x3F));
+  EXPECT_EQ(pixel(140, 100), kWhite);
+  // Raised rows: shadow at the bottom of row 0, white at its top (over the
+  // white background, so row 1's top line is checked on a coloured row).
+  EXPECT_EQ(pixel(20, 20), RGB(0x80, 0x80, 0x80));
+  set(LP_SELECTED, 1);
+  set(LP_SELBACKCOLOR, RGB(0, 0, 200));
+  EXPECT_EQ(pixel(20, 21), RGB(0x80, 0x80, 0x80));  // selected: lowered, white at the bottom
+  EXPECT_EQ(pixel(20, 40), kWhite);
+  EXPECT_EQ(pixel(20, 22), RGB(0, 0, 200));
+  // Regular border in ForeColor.
+  set(LP_FORECOLOR, RGB(0, 0, 255));
+  EXPECT_EQ(pixel(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(pixel(199, 150), RGB(0, 0, 255));
+}
+
+TEST_F(PaintTest, FocusRectangleOnFirstRowWithoutSelection) {
+  set(LP_LISTCOUNT, 3);
+  set(LP_BACKCOLOR, kWhite);
+  EXPECT_EQ(pixel(1, 1), kWhite);
+  SetFocus(hwnd());
+  idle();
+  EXPECT_NE(pixel(1, 1), kWhite);
+  EXPECT_EQ(pixel(1, 21), kWhite);
+}
+
+TEST_F(PaintTest, DesignTime) {
+  vbx::set_mode(HOSTMODE_DESIGN);
+  keep_gettext = true;
+  HCTL d = make(220, 10, 150, 102, "Designed");
+  set(LP_LISTCOUNT, 10, d);
+  set(LP_STYLE, 2, d);
+  set(LP_GRIDLINES, 1, d);
+  set(LP_COLUMNS, 2, d);
+  repaint(d);
+  EXPECT_TRUE(events().empty());
+  HDC dc = GetDC(hwnd(d));
+  int ink = 0;
+  for (int y = 3; y < 18; ++y)
+    for (int x = 4; x < 60; ++x) ink += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  EXPECT_GT(ink, 10);                                       // the Name
+  EXPECT_EQ(GetPixel(dc, 30, 1), RGB(0x80, 0x80, 0x80));    // lowered bevel of row 0
+  EXPECT_EQ(GetPixel(dc, 30, 101), RGB(0, 0, 0));           // border
+  EXPECT_EQ(GetPixel(dc, 16, 90), RGB(0x3F, 0x3F, 0x3F));   // grid line at 1 + 15
+  ReleaseDC(hwnd(d), dc);
+  vbx::set_mode(HOSTMODE_RUN);
+}
+
+}  // namespace
+}  // namespace list_test
