@@ -4,6 +4,7 @@
 
 #include "handles.h"
 #include "user_core.h"
+#include "controls/clipboard_internal.h"
 
 namespace w16 {
 
@@ -306,6 +307,9 @@ extern "C" LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       return -1;
     case WM_QUERYDRAGICON:
       return w->cls ? w->cls->icon : 0;
+    case WM_SYSTIMER:
+      caret_system_timer(hwnd, wp);
+      return 0;
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "gdi_internal.h"
 #include "handles.h"
 #include "user_core.h"
+#include "controls/clipboard_internal.h"
 
 namespace w16 {
 
@@ -948,6 +949,8 @@ HCURSOR w16_current_cursor(void) { return S().cursor_shape; }
 void w16_user_reset(void) {
   UserState& s = S();
   user_ensure_started();
+  caret_reset();
+  clipboard_reset();
   destroy_all_windows();
   free_graveyard();
   for (WindowClass* c : s.classes) delete c;

@@ -7,6 +7,7 @@
 #include "gdi_internal.h"
 #include "handles.h"
 #include "user_core.h"
+#include "controls/clipboard_internal.h"
 
 namespace w16 {
 
@@ -358,6 +359,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   w->erase = false;
   HDC dc = user_get_dc(w, true, &r);
   if (!dc) return 0;
+  caret_paint_begin(hwnd);
   w->in_paint = true;
   ps->hdc = dc;
   ps->fErase = TRUE;
@@ -370,8 +372,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 }
 
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-  if (Window* w = window_from(hwnd)) w->in_paint = false;
+  Window* w = window_from(hwnd);
+  if (w) w->in_paint = false;
   if (ps) user_release_dc(ps->hdc);
+  if (w) caret_paint_end(hwnd);
 }
 
 void UpdateWindow(HWND hwnd) {
@@ -428,6 +432,7 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   dst.offset(dx, dy);
   dst.intersect(area);
   dst.intersect(vis);
+  caret_paint_begin(hwnd);
   Surface& scr = gdi_screen();
   std::vector<uint32_t> copy = scr.pixels;
   for (const IRect& r : dst.rects()) {
@@ -450,6 +455,7 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   w->update.add(moved);
   Region exposed(area);
   exposed.subtract(dst);
+  caret_paint_end(hwnd);
   user_invalidate_client(w, exposed, true, !(w->style & WS_CLIPCHILDREN));
   if (!scroll) {
     std::vector<HWND> kids;

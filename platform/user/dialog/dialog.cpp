@@ -3,6 +3,7 @@
 
 #include "dialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -366,7 +367,7 @@ LRESULT DefDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_ERASEBKGND: {
       HBRUSH br = HBRUSH(SendMessage(hwndDlg, WM_CTLCOLOR, wParam, MAKELPARAM(hwndDlg, CTLCOLOR_DLG)));
-      RECT rc;
+      RECT rc{};
       GetClientRect(hwndDlg, &rc);
       FillRect(HDC(wParam), &rc, br ? br : user_sys_brush(COLOR_WINDOW));
       return 1;
@@ -509,8 +510,10 @@ UINT IsDlgButtonChecked(HWND hwndDlg, int idButton) {
 }
 
 void CheckRadioButton(HWND hwndDlg, int idFirstButton, int idLastButton, int idCheckButton) {
-  for (int id = idFirstButton; id <= idLastButton; ++id)
-    if (HWND c = GetDlgItem(hwndDlg, id)) SendMessage(c, BM_SETCHECK, id == idCheckButton, 0);
+  if (!IsWindow(hwndDlg)) return;
+  // Ids are 16-bit words: the range never runs past 0xFFFF.
+  for (long id = std::max(idFirstButton, 0); id <= std::min(idLastButton, 0xFFFF); ++id)
+    if (HWND c = GetDlgItem(hwndDlg, int(id))) SendMessage(c, BM_SETCHECK, id == idCheckButton, 0);
 }
 
 LRESULT SendDlgItemMessage(HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam, LPARAM lParam) {

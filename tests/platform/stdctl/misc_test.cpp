@@ -229,6 +229,13 @@ TEST_F(CaretTest, HideAndShowCountAndOnlyTheOwnerCounts) {
   EXPECT_EQ(pixel(w, 5, 5), kWhite) << "hidden twice, shown once";
   ShowCaret(w);
   EXPECT_EQ(pixel(w, 5, 5), kBlack);
+  // A repaint under the visible caret takes it off and puts it back.
+  InvalidateRect(w, nullptr, TRUE);
+  UpdateWindow(w);
+  EXPECT_EQ(pixel(w, 5, 5), kBlack) << "the caret survives a repaint";
+  HideCaret(w);
+  EXPECT_EQ(pixel(w, 5, 5), kWhite) << "no stale inverted pixel after the repaint";
+  ShowCaret(w);
   SetCaretPos(20, 5);
   EXPECT_EQ(pixel(w, 5, 5), kWhite);
   EXPECT_EQ(pixel(w, 20, 5), kBlack);
