@@ -8,7 +8,7 @@
 namespace list {
 
 GETTEXTREQUEST& request() {
-  static GETTEXTREQUEST record;
+  alignas(8) static GETTEXTREQUEST record;
   return record;
 }
 

@@ -340,6 +340,17 @@ void list_paint(HWND hwnd, HCTL hctl, HDC given) {
   }
 
   d = data(hctl);
+  if (!d) {
+    // A handler destroyed the control: only the drawing surface is released.
+    if (oldFont) SelectObject(dc, oldFont);
+    if (oldBrush) SelectObject(dc, oldBrush);
+    if (mem) {
+      SelectObject(mem, oldBmp);
+      DeleteObject(bmp);
+      DeleteDC(mem);
+    }
+    return;
+  }
   if (d->gridLines) {
     int32_t x = d->borderLeft + d->textXOffset - hoff + (text_position(d) == 0 ? d->cellWidth : 0);
     SetROP2(dc, R2_XORPEN);
@@ -373,9 +384,9 @@ void list_paint(HWND hwnd, HCTL hctl, HDC given) {
   }
 
   d = data(hctl);
-  if (vbar_shown(d)) place_vscroll(hctl);
+  if (d && vbar_shown(d)) place_vscroll(hctl);
   d = data(hctl);
-  d->paintDirect = 0;
+  if (d) d->paintDirect = 0;
 }
 
 }  // namespace list

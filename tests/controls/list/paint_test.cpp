@@ -48,6 +48,37 @@ TEST_F(PaintTest, GetTextOrderAndParameters) {
   EXPECT_EQ(ev.back(), "GetText(50,\"\",0,2,16777215,1193046)");
 }
 
+TEST_F(PaintTest, RequestRecord) {
+  set(LP_LISTCOUNT, 2);
+  set(LP_TEXTPOSITION, 3);
+  idle();
+  std::vector<int> seen;
+  on_gettext = [&](vbx::Event& ev) {
+    // The record that the private message answers holds the row being asked for.
+    auto* rec = reinterpret_cast<const GETTEXTREQUEST*>(SendMessage(hwnd(), LIST_GETTEXTRECORD, 0, 0));
+    ASSERT_NE(rec, nullptr);
+    seen.push_back(rec->listIndex);
+    EXPECT_EQ(+rec->listIndex, *ev.params[P_INDEX].integer);
+    EXPECT_EQ(+rec->alignment, 1);
+    EXPECT_EQ(rec->text[0], 0);
+    ev.params[P_TEXT].text = std::string(600, 'x');
+    *ev.params[P_INDEX].integer = 77;  // not copied back
+    *ev.params[P_PICTURE].integer = 5;
+    *ev.params[P_ALIGN].integer = 9;
+    *ev.params[P_FORE].long_value = 0x00ABCDEF;
+  };
+  repaint();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  // After a paint the record holds the last row's content, the text cut to 511 characters.
+  const GETTEXTREQUEST& rec = *reinterpret_cast<const GETTEXTREQUEST*>(SendMessage(hwnd(), LIST_GETTEXTRECORD, 0, 0));
+  EXPECT_EQ(+rec.listIndex, 2);
+  EXPECT_EQ(std::string(rec.text).size(), 511u);
+  EXPECT_EQ(+rec.picture, 5);
+  EXPECT_EQ(+rec.alignment, 9);
+  EXPECT_EQ(+rec.foreColor, 0x00ABCDEFu);
+  EXPECT_EQ(vbx::counts().texts, 0u);
+}
+
 TEST_F(PaintTest, HandlerSetsRowContent) {
   set(LP_LISTCOUNT, 3);
   set_text(LP_COLUMNWIDTHS, "80;80");
@@ -118,6 +149,13 @@ TEST_F(PaintTest, SelectedRowColours) {
   EXPECT_EQ(pixel(100, 30), RGB(0, 200, 0));
   // Rows past ListCount keep the background.
   EXPECT_EQ(pixel(100, 150), kWhite);
+}
+
+TEST_F(PaintTest, BackgroundIsTheParentsBrush) {
+  set(LP_LISTCOUNT, 2);
+  set(LP_BACKCOLOR, RGB(0, 100, 0));
+  EXPECT_EQ(pixel(100, 10), RGB(0, 100, 0));   // a row on the control's colours
+  EXPECT_EQ(pixel(100, 150), RGB(0, 100, 0));  // below the last item
 }
 
 TEST_F(PaintTest, LoadTypeFromVariables) {
@@ -217,6 +255,24 @@ TEST_F(PaintTest, DesignTime) {
   EXPECT_EQ(GetPixel(dc, 16, 90), RGB(0x3F, 0x3F, 0x3F));   // grid line at 1 + 15
   ReleaseDC(hwnd(d), dc);
   vbx::set_mode(HOSTMODE_RUN);
+}
+
+}  // namespace
+}  // namespace list_test
+
+namespace list_test {
+namespace {
+
+TEST_F(PaintTest, HandlerThatDestroysTheList) {
+  set(LP_LISTCOUNT, 5);
+  idle();
+  int calls = 0;
+  on_gettext = [&](vbx::Event&) {
+    if (++calls == 2) vbx::destroy_control(list_);
+  };
+  repaint();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(vbx::is_control(list_));
 }
 
 }  // namespace
