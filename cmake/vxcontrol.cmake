@@ -4,8 +4,11 @@
 # hidden visibility (only VXAPI entry points are exported), with the per-control
 # module of common/ compiled in, and linked against win16 and win16dll only.
 # The resources every library carries (palette bitmaps 8000, 8001, 8003, 8006,
-# the icon MAIN and the ABOUT dialog with TITLE and VERSION) are added from
-# common/resources; RESOURCES names the library's own script, if it has one.
+# the icon MAIN and the ABOUT dialog with the library's caption, title and
+# version lines) are added from common/resources; RESOURCES names the
+# library's own script, if it has one. The title and version lines come from
+# VX_ABOUT_LINES below; TITLE and VERSION are needed only for a NAME without a
+# row there, and must match the row otherwise.
 # A library that exports GETCONTROLCOLOR adds the compile definition
 # VX_EXPORT_GETCONTROLCOLOR to its target.
 
@@ -17,19 +20,89 @@ set(VX_COMMON_SOURCES
   ${VX_COMMON_DIR}/src/border.cpp
   ${VX_COMMON_DIR}/src/picture.cpp)
 
+# The About dialog's title and version lines of every control library, by NAME.
+set(VX_ABOUT_LINES
+  "VXTREE|vxTREE Custom Control|Version 1.4"
+  "VXFOLD|vxFOLD Custom Control|Version 2.2"
+  "VXMONTH|vxMONTH Monthly Calendar Control|Version 1.0"
+  "VXLIST|vxLIST Custom Control|Version 1.0"
+  "VXCLOCK|vxCLOCK Custom Control|Version 1.0"
+  "VXDATE|vxDATE Custom Control|Version 2.3"
+  "VXSLIDE|vxSLIDE Custom Control|Version 1.1"
+  "VXTEXT|vxTEXT Custom Control|Version 1.2"
+  "VXPUSH|vxPUSH Custom Control|Version 2.01"
+  "VXDATA|vxDATA Custom Control|Version 1.3"
+  "VXDIAL|vxDIAL Custom Control|Version 1.0"
+  "VXGAUGE|vxGAUGE Custom Control|Version 1.1"
+  "VXSIZE|vxSIZE Sizing Custom Control|Version 1.0"
+  "VXSCHED|vxSCHEDule Custom Control|Version 1.1"
+  "VXTABS|vxTABS Custom Control|Version 2.3"
+  "VXRULER|vxRULER Custom Control|Version 1.0"
+  "VXMOVE|vxMOVE Custom Control|Version 1.0"
+  "VXSPLIT|vxSPLIT Splitter Bar Custom Control|Version 2.0"
+  "VXRADIO|vxRADIO Custom Control|Version 1.4"
+  "VXCHECK|vxCHECK Custom Control|Version 1.4"
+  "VXFRMFX|vxFRMFX Form Effects Custom Control|Version 1.0"
+  "VXSPIN|vxSPIN Custom Control|Version 1.1"
+  "VXTIPS|vxTIPS Help Tips Custom Control|Version 1.4"
+  "VXFILE|vxFILE Common Dialogue Custom Control|Version 1.0"
+  "VXCLIP|vxCLIP Custom Control|Version 1.0"
+  "VXMETER|vxMETER Custom Control|Version 1.0"
+  "VXFRAME|vxFRAME Custom Control|Version 1.1"
+  "VXGROUP|vxGROUP Custom Control|Version 1.2"
+  "VXFONT|vxFONT Common Dialogue Custom Control|Version 1.0"
+  "VXCOLOR|vxCOLOR Common Dialogue Custom Control|Version 1.0"
+  "VXMENU|vxMENU Menu Notification Custom Control|Version 1.2")
+
+# vx_about_lines(NAME TITLE_VAR VERSION_VAR): the table's row for NAME; both
+# variables are left unset when NAME has no row.
+function(vx_about_lines name title_var version_var)
+  unset(${title_var} PARENT_SCOPE)
+  unset(${version_var} PARENT_SCOPE)
+  foreach(row IN LISTS VX_ABOUT_LINES)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 key)
+    if(key STREQUAL name)
+      list(GET fields 1 title)
+      list(GET fields 2 version)
+      set(${title_var} "${title}" PARENT_SCOPE)
+      set(${version_var} "${version}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# vx_about_caption(NAME VAR): "About " + the file name with its "VX" prefix in
+# lower case + ".vbx Custom Control", e.g. "About vxFRMFX.vbx Custom Control".
+function(vx_about_caption name var)
+  string(SUBSTRING "${name}" 0 2 prefix)
+  string(SUBSTRING "${name}" 2 -1 rest)
+  string(TOLOWER "${prefix}" prefix)
+  set(${var} "About ${prefix}${rest}.vbx Custom Control" PARENT_SCOPE)
+endfunction()
+
 function(vx_control_library)
   cmake_parse_arguments(V "" "NAME;RESOURCES;TITLE;VERSION" "SOURCES" ${ARGN})
   if(NOT V_NAME MATCHES "^VX[A-Z0-9_]+$")
     message(FATAL_ERROR "vx_control_library: NAME must be the upper-case file name, e.g. VXTREE")
   endif()
-  string(SUBSTRING ${V_NAME} 2 -1 rest)
-  set(class "vx${rest}")
-  if(NOT DEFINED V_TITLE)
-    set(V_TITLE "${class} Custom Control")
+  # The About lines come from the table; a library without a row (the test
+  # libraries) passes both. TITLE and VERSION given for a library with a row
+  # must agree with it.
+  vx_about_lines(${V_NAME} title version)
+  if(DEFINED title)
+    foreach(field TITLE VERSION)
+      string(TOLOWER ${field} known)
+      if(DEFINED V_${field} AND NOT "${V_${field}}" STREQUAL "${${known}}")
+        message(FATAL_ERROR "vx_control_library(${V_NAME}): ${field} \"${V_${field}}\" differs from the library's \"${${known}}\"")
+      endif()
+    endforeach()
+    set(V_TITLE "${title}")
+    set(V_VERSION "${version}")
+  elseif(NOT DEFINED V_TITLE OR NOT DEFINED V_VERSION)
+    message(FATAL_ERROR "vx_control_library(${V_NAME}): not a known control library: pass TITLE and VERSION")
   endif()
-  if(NOT DEFINED V_VERSION)
-    set(V_VERSION "Version 1.0")
-  endif()
+  vx_about_caption(${V_NAME} caption)
 
   add_library(${V_NAME} SHARED ${V_SOURCES} ${VX_COMMON_SOURCES})
   set_target_properties(${V_NAME} PROPERTIES
@@ -49,7 +122,7 @@ function(vx_control_library)
   # The common resources, with this library's caption, title and version, and
   # the library's own script included after them.
   if(COMMAND vx_add_resources)
-    set(VX_ABOUT_CAPTION "About ${class}.vbx Custom Control")
+    set(VX_ABOUT_CAPTION "${caption}")
     set(VX_ABOUT_TITLE "${V_TITLE}")
     set(VX_ABOUT_VERSION "${V_VERSION}")
     set(VX_COMMON_RES "${VX_COMMON_DIR}/resources")

@@ -32,7 +32,8 @@ constexpr COLORREF kGrey = 0x808080;
 constexpr COLORREF kLightGrey = 0xC0C0C0;
 
 // Pens for one call: stock pens are used as they are, created ones are
-// deleted at the end, after the entry pen is selected back.
+// deleted at the end, after the entry pen is selected back. A line whose pen
+// could not be made or selected is not drawn.
 class PenSet {
  public:
   explicit PenSet(HDC hdc) : hdc_(hdc) {}
@@ -41,27 +42,32 @@ class PenSet {
     for (int i = 0; i < count_; ++i) DeleteObject(created_[i]);
   }
   HPEN solid(COLORREF c) {
+    if (count_ == kMax) return 0;
     HPEN p = CreatePen(PS_SOLID, 0, c);
-    if (p && count_ < kMax) created_[count_++] = p;
+    if (p) created_[count_++] = p;
     return p;
   }
   static HPEN white() { return static_cast<HPEN>(GetStockObject(WHITE_PEN)); }
   static HPEN black() { return static_cast<HPEN>(GetStockObject(BLACK_PEN)); }
 
   void line(HPEN pen, std::initializer_list<POINT> pts) {
+    if (!pen) return;
     HGDIOBJ prev = SelectObject(hdc_, pen);
+    if (!prev) return;
     if (!saved_) {
       old_ = prev;
       saved_ = true;
     }
-    POINT buf[6];
+    POINT buf[kMaxPoints];
     int n = 0;
-    for (const POINT& q : pts) buf[n++] = q;
+    for (const POINT& q : pts)
+      if (n < kMaxPoints) buf[n++] = q;
     Polyline(hdc_, buf, n);
   }
 
  private:
   static constexpr int kMax = 4;
+  static constexpr int kMaxPoints = 6;
   HDC hdc_;
   HGDIOBJ old_ = 0;
   bool saved_ = false;

@@ -183,7 +183,11 @@ typedef struct tagCONTROLMODEL {
 // One EVENTPARAMS entry per parameter, last parameter first. Integer and Long
 // parameters are pointers to the control's variable (int16_t* and int32_t*),
 // which the handler may change; a String parameter is a HOSTTEXT value.
+// EVENTPARAMS is the block, sized by its initialiser, and decays to the
+// EVENTPARAM* that HOSTFIREEVENT takes:
+//   EVENTPARAMS params = {(EVENTPARAM)&nYear, (EVENTPARAM)&nMonth};
 typedef intptr_t EVENTPARAM;
+typedef EVENTPARAM EVENTPARAMS[];
 
 typedef struct tagPROPARRAYREQUEST {
   intptr_t value;       // the element's value; pointer-wide because it can carry a text pointer.
@@ -213,51 +217,56 @@ typedef struct tagMETHODARGS {
 } METHODARGS;
 
 // ---------------------------------------------------------------------------
-// Standard properties and events. The code n stands in a list as the 16-bit
-// value -n (0x10000 - n), so Name (1) is 0xFFFF and DataSource (41) 0xFFD7.
+// Standard properties and events (STDPROPERTIES, STDEVENTS). The code n stands
+// in a list as the 16-bit value -n (0x10000 - n), so Name (1) is 0xFFFF and
+// DataSource (41) 0xFFD7.
 
-#define STDPROP_NAME          1
-#define STDPROP_INDEX         2
-#define STDPROP_HWND          3
-#define STDPROP_BACKCOLOR     4
-#define STDPROP_FORECOLOR     5
-#define STDPROP_LEFT          6
-#define STDPROP_TOP           7
-#define STDPROP_WIDTH         8
-#define STDPROP_HEIGHT        9
-#define STDPROP_ENABLED       10
-#define STDPROP_VISIBLE       11
-#define STDPROP_MOUSEPOINTER  12
-#define STDPROP_CAPTION       13
-#define STDPROP_FONTNAME      14
-#define STDPROP_FONTBOLD      15
-#define STDPROP_FONTITALIC    16
-#define STDPROP_FONTSTRIKE    17
-#define STDPROP_FONTUNDER     18
-#define STDPROP_FONTSIZE      19
-#define STDPROP_TABINDEX      20
-#define STDPROP_PARENT        21
-#define STDPROP_DRAGMODE      22
-#define STDPROP_DRAGICON      23
-#define STDPROP_BORDERSTYLE   24
-#define STDPROP_TABSTOP       25
-#define STDPROP_TAG           26
-#define STDPROP_HELPCONTEXTID 32
-#define STDPROP_ALIGN         39
-#define STDPROP_DATASOURCE    41
+typedef enum STDPROPERTIES {
+  STDPROP_NAME           = 1,
+  STDPROP_INDEX          = 2,
+  STDPROP_HWND           = 3,
+  STDPROP_BACKCOLOR      = 4,
+  STDPROP_FORECOLOR      = 5,
+  STDPROP_LEFT           = 6,
+  STDPROP_TOP            = 7,
+  STDPROP_WIDTH          = 8,
+  STDPROP_HEIGHT         = 9,
+  STDPROP_ENABLED        = 10,
+  STDPROP_VISIBLE        = 11,
+  STDPROP_MOUSEPOINTER   = 12,
+  STDPROP_CAPTION        = 13,
+  STDPROP_FONTNAME       = 14,
+  STDPROP_FONTBOLD       = 15,
+  STDPROP_FONTITALIC     = 16,
+  STDPROP_FONTSTRIKE     = 17,
+  STDPROP_FONTUNDER      = 18,
+  STDPROP_FONTSIZE       = 19,
+  STDPROP_TABINDEX       = 20,
+  STDPROP_PARENT         = 21,
+  STDPROP_DRAGMODE       = 22,
+  STDPROP_DRAGICON       = 23,
+  STDPROP_BORDERSTYLE    = 24,
+  STDPROP_TABSTOP        = 25,
+  STDPROP_TAG            = 26,
+  STDPROP_HELPCONTEXTID  = 32,
+  STDPROP_ALIGN          = 39,
+  STDPROP_DATASOURCE     = 41
+} STDPROPERTIES;
 
-#define STDEVENT_CLICK     1
-#define STDEVENT_DBLCLICK  2
-#define STDEVENT_DRAGDROP  3
-#define STDEVENT_DRAGOVER  4
-#define STDEVENT_GOTFOCUS  5
-#define STDEVENT_KEYDOWN   6
-#define STDEVENT_KEYPRESS  7
-#define STDEVENT_KEYUP     8
-#define STDEVENT_LOSTFOCUS 9
-#define STDEVENT_MOUSEDOWN 10
-#define STDEVENT_MOUSEMOVE 11
-#define STDEVENT_MOUSEUP   12
+typedef enum STDEVENTS {
+  STDEVENT_CLICK     = 1,
+  STDEVENT_DBLCLICK  = 2,
+  STDEVENT_DRAGDROP  = 3,
+  STDEVENT_DRAGOVER  = 4,
+  STDEVENT_GOTFOCUS  = 5,
+  STDEVENT_KEYDOWN   = 6,
+  STDEVENT_KEYPRESS  = 7,
+  STDEVENT_KEYUP     = 8,
+  STDEVENT_LOSTFOCUS = 9,
+  STDEVENT_MOUSEDOWN = 10,
+  STDEVENT_MOUSEMOVE = 11,
+  STDEVENT_MOUSEUP   = 12
+} STDEVENTS;
 
 #define STDENTRY_FIRST 0xFF00u
 
@@ -278,7 +287,7 @@ enum {
   HOSTOP_REGISTERMODEL = 0,    // (HINSTANCE, const CONTROLMODEL*) -> WORD, 0 = failure
   HOSTOP_DEREFCONTROL = 1,     // (HCTL) -> void* data block
   HOSTOP_DEFCONTROLPROC = 2,   // (HCTL, HWND, WORD msg, WPARAM, LPARAM) -> LRESULT
-  HOSTOP_FIREEVENT = 3,        // (HCTL, WORD event, EVENTPARAM* or null) -> WORD (ignored)
+  HOSTOP_FIREEVENT = 3,        // (HCTL, WORD event, EVENTPARAMS block or null) -> WORD (ignored)
   HOSTOP_SETPROPERTY = 4,      // (HCTL, WORD prop, LPARAM value) -> WORD error
   HOSTOP_GETPROPERTY = 5,      // (HCTL, WORD prop, void* 4-byte buffer) -> WORD, 0 = success
   HOSTOP_CREATESTRING = 6,     // (WORD segment, const char* text) -> HOSTSTRING

@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,8 @@ class AboutTest : public HostTest {
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     EXPECT_EQ(r.rect.left, static_cast<int16_t>(sw - w) / 2);
     EXPECT_EQ(r.rect.top, static_cast<int16_t>(sh - h) / 3);
-    if (sw < w) {
+    if (std::getenv("VX_SCREEN")) {  // the variant registered on a narrow screen
+      ASSERT_LT(sw, w) << "the screen is not narrower than the dialog";
       EXPECT_LT(r.rect.left, 0) << "a narrow screen keeps the negative left edge";
     }
   }

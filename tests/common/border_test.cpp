@@ -60,7 +60,7 @@ class BorderTest : public HostTest {
     ASSERT_TRUE(vbx::set_property(ctl_, TESTPROP_SHADOWCOLOR, vbx::Value::of(kShadow)));
     HDC screen = GetDC(0);
     dc_ = CreateCompatibleDC(screen);
-    bmp_ = CreateCompatibleBitmap(screen, 10, 8);
+    bmp_ = CreateCompatibleBitmap(screen, kCanvasW, kCanvasH);
     ReleaseDC(0, screen);
     old_bmp_ = SelectObject(dc_, bmp_);
   }
@@ -72,19 +72,21 @@ class BorderTest : public HostTest {
   }
 
   void clear() {
-    RECT r = {0, 0, 10, 8};
+    RECT r = {0, 0, kCanvasW, kCanvasH};
     HBRUSH b = CreateSolidBrush(kGround);
     FillRect(dc_, &r, b);
     DeleteObject(b);
   }
   void set_style(WORD style) { data(ctl_)->borderType = static_cast<int16_t>(style); }
 
-  // Differences from the expected picture, as "x,y" list; empty when equal.
-  std::string diff(const std::vector<const char*>& rows) {
+  // Differences of the canvas from the expected 10 x 8 picture placed at
+  // (dx, dy) on untouched ground, as an "x,y" list; empty when equal.
+  std::string diff(const std::vector<const char*>& rows, int dx = 0, int dy = 0) {
     std::string out;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 10; ++x) {
-        char want = rows[static_cast<size_t>(y)][x];
+    for (int y = 0; y < kCanvasH; ++y)
+      for (int x = 0; x < kCanvasW; ++x) {
+        const bool inside = x >= dx && x < dx + 10 && y >= dy && y < dy + 8;
+        char want = inside ? rows[static_cast<size_t>(y - dy)][x - dx] : '.';
         COLORREF got = GetPixel(dc_, x, y);
         if (got != colour_of(want))
           out += " (" + std::to_string(x) + "," + std::to_string(y) + ")=" + std::to_string(got) + " want " + want;
@@ -92,6 +94,7 @@ class BorderTest : public HostTest {
     return out;
   }
 
+  static constexpr int kCanvasW = 14, kCanvasH = 10;  // the 10 x 8 control's picture and room to offset it
   HCTL ctl_ = 0;
   HDC dc_ = 0;
   HBITMAP bmp_ = 0;
@@ -132,11 +135,12 @@ TEST_F(BorderTest, RectanglePainterLeavesCornersAndDrawsInsetInBorderColor) {
   const Case inset = {"Inset", 5, {"BBBBBBBBB.", "BWWWWWWWWW", "BW......BW", "BW......BW",
                                    "BW......BW", "BW......BW", "BWBBBBBBBW", ".WWWWWWWWW"}};
   for (const Case* c : {&kRegular, &kNone, &raised, &lowered, &kDropShadow, &inset, &kBeyond}) {
-    clear();
     set_style(c->style);
-    RECT r = {0, 0, 10, 8};
-    paint(ctl_, dc_, &r);
-    EXPECT_EQ(diff(c->rows), "") << c->name;
+    for (const RECT& r : {RECT{0, 0, 10, 8}, RECT{2, 1, 12, 9}}) {  // the same lines moved with the rectangle
+      clear();
+      paint(ctl_, dc_, &r);
+      EXPECT_EQ(diff(c->rows, r.left, r.top), "") << c->name << " at " << r.left << "," << r.top;
+    }
   }
   clear();
   paint(ctl_, dc_, nullptr);  // no rectangle: nothing

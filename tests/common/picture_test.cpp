@@ -34,7 +34,7 @@ TEST_F(PictureTest, CheckByKindFormAndHostVersion) {
       {NONE, false, 0, 0, 2},         {NONE, true, 0, 0, 2},
       {BITMAP, false, 0, 4, 2},       {BITMAP, true, 0, 4, 2},
       {PALETTE_BITMAP, false, 0, 5, 2}, {PALETTE_BITMAP, true, 0, 5, 2},
-      {ICON, false, 32000, 0, 1},     {ICON, true, 0, 4, 2},  // mask 8 keeps the old bitmap bit
+      {ICON, false, 32000, 0, 1},     {ICON, true, 0, 4, 2},  // mask 8 keeps the old bitmap bit, mask 1 clears 1
       {METAFILE, false, 32000, 0, 1}, {METAFILE, true, 32000, 0, 1},
   };
   const HPIC pics[] = {0, bitmap(8, 8), bitmap(8, 8, true), icon(), metafile()};
@@ -44,9 +44,15 @@ TEST_F(PictureTest, CheckByKindFormAndHostVersion) {
       SCOPED_TRACE(testing::Message() << "version " << std::hex << version << std::dec << " kind " << row.kind
                                       << (row.icon_form ? " icon form" : " bitmap form"));
       HCTL c = make(row.icon_form ? "vxTESTI" : "vxTEST", 0, 0, 20, 20);
-      // A bitmap first, so that a refusal shows the old picture kept.
-      const HPIC old = pics[BITMAP];
+      // A bitmap first, so that a refusal shows the old picture kept; one with
+      // a palette (flags 5) unless the new one has one, so that mask 1 is seen
+      // both setting and clearing the palette bit.
+      const bool old_palette = row.kind != PALETTE_BITMAP;
+      const HPIC old = pics[old_palette ? PALETTE_BITMAP : BITMAP];
       ASSERT_TRUE(set_picture(c, old));
+      if (version >= 0x200) {
+        ASSERT_EQ(vbx::control_flags(c), old_palette ? 5u : 4u);
+      }
       const unsigned calls_before = vbx::control_flag_calls(c);
       vbx::Status st = set_picture(c, pics[row.kind]);
       EXPECT_EQ(st.error, row.answer);
@@ -148,6 +154,18 @@ TEST_F(PictureTest, PictureSizeByKind) {
     EXPECT_EQ(data(c)->pictureWidth, row.w);
     EXPECT_EQ(data(c)->pictureHeight, row.h);
   }
+
+  // A metafile measures 0 by 0. The property refuses one, so its handle goes
+  // into the data block directly, over a measured bitmap's size.
+  ASSERT_TRUE(set_picture(c, bitmap(40, 25, true)));
+  size(c);
+  ASSERT_EQ(data(c)->pictureWidth, 40);
+  const HPIC kept = data(c)->picture;
+  data(c)->picture = metafile();
+  size(c);
+  EXPECT_EQ(data(c)->pictureWidth, 0);
+  EXPECT_EQ(data(c)->pictureHeight, 0);
+  data(c)->picture = kept;  // back to the value the host set
 }
 
 TEST_F(PictureTest, ClockSizeFitsTheWindowToBitmapAndBorder) {

@@ -1,0 +1,163 @@
+// The resources every control library carries, read from VXTEST.VBX through
+// its instance handle: the ABOUT dialog template and the palette pictures.
+#include "fixture.h"
+
+#include <win16/dib.h>
+
+#include <cstring>
+#include <string>
+
+namespace frame_test {
+namespace {
+
+// A reader over a resource's bytes (little-endian, packed).
+class Bytes {
+ public:
+  Bytes(const BYTE* p, DWORD size) : p_(p), size_(size) {}
+  bool ok() const { return ok_; }
+  DWORD left() const { return ok_ ? size_ - pos_ : 0; }
+  BYTE byte() { return need(1) ? p_[pos_++] : 0; }
+  WORD word() {
+    const WORD lo = byte();
+    return static_cast<WORD>(lo | (byte() << 8));
+  }
+  DWORD dword() {
+    const DWORD lo = word();
+    return lo | (static_cast<DWORD>(word()) << 16);
+  }
+  std::string text() {
+    std::string s;
+    while (ok_) {
+      const char c = static_cast<char>(byte());
+      if (!c) break;
+      s += c;
+    }
+    return s;
+  }
+
+ private:
+  bool need(DWORD n) {
+    if (pos_ + n > size_) ok_ = false;
+    return ok_;
+  }
+  const BYTE* p_;
+  DWORD size_;
+  DWORD pos_ = 0;
+  bool ok_ = true;
+};
+
+class ResourceTest : public HostTest {
+ protected:
+  // The locked bytes of a resource, or null.
+  const BYTE* lock(HINSTANCE inst, LPCSTR name, LPCSTR type, DWORD* size) {
+    HRSRC r = FindResource(inst, name, type);
+    if (!r) return nullptr;
+    *size = SizeofResource(inst, r);
+    HGLOBAL g = LoadResource(inst, r);
+    if (!g) return nullptr;
+    loaded_.push_back(g);
+    return static_cast<const BYTE*>(LockResource(g));
+  }
+  void TearDown() override {
+    for (HGLOBAL g : loaded_) {
+      UnlockResource(g);
+      FreeResource(g);
+    }
+    loaded_.clear();
+    HostTest::TearDown();
+  }
+  std::vector<HGLOBAL> loaded_;
+};
+
+TEST_F(ResourceTest, AboutDialogTemplate) {
+  HINSTANCE inst = load(kBitmapLib);
+  DWORD size = 0;
+  const BYTE* p = lock(inst, "ABOUT", RT_DIALOG, &size);
+  ASSERT_NE(p, nullptr);
+  Bytes b(p, size);
+  EXPECT_EQ(b.dword(), 0x80C000C0u);  // WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT
+  const BYTE count = b.byte();
+  EXPECT_EQ(count, 7);
+  const WORD x = b.word(), y = b.word(), cx = b.word(), cy = b.word();
+  EXPECT_TRUE(x == 41 && y == 45 && cx == 192 && cy == 125) << x << "," << y << " " << cx << "x" << cy;
+  EXPECT_EQ(b.byte(), 0) << "no menu";
+  EXPECT_EQ(b.text(), "") << "the default dialog class";
+  EXPECT_EQ(b.text(), "About vxTEST.vbx Custom Control");
+  EXPECT_EQ(b.word(), 8);
+  EXPECT_EQ(b.text(), "MS Sans Serif");
+
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  struct Item {
+    WORD x, y, cx, cy, id;
+    DWORD style;
+    BYTE cls;  // 0x80 button, 0x82 static
+    const char* text;
+  };
+  const Item want[] = {
+      {0, 8, 190, 8, 0, kChild | SS_CENTER, 0x82, "vxTEST Custom Control"},
+      {1, 18, 190, 8, 0, kChild | SS_CENTER, 0x82, "One of the vx custom controls"},
+      {87, 33, 18, 20, 0, kChild | SS_ICON, 0x82, "MAIN"},
+      {0, 59, 190, 8, 0, kChild | SS_CENTER, 0x82, "Version 0.1"},
+      {0, 79, 190, 8, 0, kChild | SS_CENTER, 0x82, "Free to use in your own programs"},
+      {0, 88, 190, 8, 0, kChild | SS_CENTER, 0x82, "Part of the Varnix(tm)"},
+      {74, 102, 45, 15, 1, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0x80, "OK"},
+  };
+  for (int i = 0; i < count && i < 7; ++i) {
+    const Item& w = want[i];
+    SCOPED_TRACE(testing::Message() << "item " << i << " \"" << w.text << "\"");
+    const WORD ix = b.word(), iy = b.word(), icx = b.word(), icy = b.word();
+    EXPECT_TRUE(ix == w.x && iy == w.y && icx == w.cx && icy == w.cy) << ix << "," << iy << " " << icx << "x" << icy;
+    EXPECT_EQ(b.word(), w.id);
+    EXPECT_EQ(b.dword(), w.style);
+    EXPECT_EQ(b.byte(), w.cls);
+    EXPECT_EQ(b.text(), w.text);
+    EXPECT_EQ(b.byte(), 0) << "no extra bytes";
+  }
+  EXPECT_TRUE(b.ok()) << "the template ends early";
+  EXPECT_EQ(b.left(), 0u);
+}
+
+TEST_F(ResourceTest, PalettePicturesAndIcon) {
+  HINSTANCE inst = load(kBitmapLib);
+  struct Row {
+    LPCSTR name;
+    LPCSTR type;
+    LONG w, h;  // an icon image's header holds twice its height
+    WORD bits;
+  };
+  const Row rows[] = {
+      {MAKEINTRESOURCE(8000), RT_BITMAP, 28, 28, 4},
+      {MAKEINTRESOURCE(8001), RT_BITMAP, 28, 28, 4},
+      {MAKEINTRESOURCE(8003), RT_BITMAP, 28, 28, 1},
+      {MAKEINTRESOURCE(8006), RT_BITMAP, 28, 22, 1},
+      {"MAIN", RT_GROUP_ICON, 32, 64, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(IS_INTRESOURCE(row.name) ? std::to_string(reinterpret_cast<uintptr_t>(row.name)) : row.name);
+    DWORD size = 0;
+    const BYTE* p = lock(inst, row.name, row.type, &size);
+    ASSERT_NE(p, nullptr);
+    if (row.type == RT_GROUP_ICON) {
+      ASSERT_GE(size, sizeof(GRPICONDIR) + sizeof(GRPICONDIRENTRY));
+      GRPICONDIR dir;
+      GRPICONDIRENTRY entry;
+      std::memcpy(&dir, p, sizeof dir);
+      std::memcpy(&entry, p + sizeof dir, sizeof entry);
+      EXPECT_EQ(dir.idType, 1);
+      ASSERT_EQ(dir.idCount, 1);
+      EXPECT_TRUE(entry.bWidth == 32 && entry.bHeight == 32 && entry.wBitCount == 4);
+      p = lock(inst, MAKEINTRESOURCE(entry.nID), RT_ICON, &size);
+      ASSERT_NE(p, nullptr);
+    }
+    ASSERT_GE(size, sizeof(BITMAPINFOHEADER));
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, p, sizeof h);
+    EXPECT_EQ(h.biWidth, row.w);
+    EXPECT_EQ(h.biHeight, row.h);
+    EXPECT_EQ(h.biBitCount, row.bits);
+    EXPECT_EQ(h.biPlanes, 1);
+  }
+}
+
+}  // namespace
+}  // namespace frame_test
