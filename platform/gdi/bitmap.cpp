@@ -299,28 +299,41 @@ extern "C" {
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits) {
   if (width < 0 || height < 0 || planes == 0 || bits_per_pixel == 0) return 0;
-  bool mono = planes * bits_per_pixel == 1;
+  int bpp = int(planes * bits_per_pixel);
+  bool mono = bpp == 1;
   HBITMAP h = new_bitmap(width, height, mono ? 1 : 32);
-  if (h && bits && !bitmap_of(h)->stock) {
-    BITMAP bm{};
-    GetObject(h, sizeof bm, &bm);
-    if (mono || planes * bits_per_pixel == 24 || planes * bits_per_pixel == 32 || planes * bits_per_pixel == 4) {
-      Bitmap* b = bitmap_of(h);
-      int bpp = int(planes * bits_per_pixel);
-      size_t stride = ((size_t(width) * size_t(bpp) + 15) / 16) * 2;
-      const auto* p = static_cast<const uint8_t*>(bits);
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-          const uint8_t* r = p + stride * size_t(y);
-          uint32_t c;
-          switch (bpp) {
-            case 1: c = ((r[x >> 3] >> (7 - (x & 7))) & 1) ? kWhite : 0; break;
-            case 4: c = kVga16[(r[x >> 1] >> ((x & 1) ? 0 : 4)) & 15]; break;
-            case 24: c = uint32_t(r[x * 3 + 2]) | (uint32_t(r[x * 3 + 1]) << 8) | (uint32_t(r[x * 3]) << 16); break;
-            default: c = uint32_t(r[x * 4 + 2]) | (uint32_t(r[x * 4 + 1]) << 8) | (uint32_t(r[x * 4]) << 16); break;
-          }
-          b->surf.row(y)[x] = c;
+  if (!h || !bits || bitmap_of(h)->stock) return h;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return h;
+  Bitmap* b = bitmap_of(h);
+  // Eight-bit pixels index the system palette: the static colours sit at 0-9 and 246-255.
+  Palette* sys = palette_of(stock(DEFAULT_PALETTE));
+  auto palette_index = [&](unsigned i) -> uint32_t {
+    unsigned e = i < 10 ? i : (i >= 246 ? i - 236 : 20);
+    if (!sys || e >= sys->entries.size()) return 0;
+    const PALETTEENTRY& p = sys->entries[e];
+    return uint32_t(p.peRed) | (uint32_t(p.peGreen) << 8) | (uint32_t(p.peBlue) << 16);
+  };
+  size_t stride = ((size_t(width) * size_t(bpp) + 15) / 16) * 2;  // device rows are word-aligned
+  const auto* p = static_cast<const uint8_t*>(bits);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* r = p + stride * size_t(y);
+    uint32_t* out = b->surf.row(y);
+    for (int x = 0; x < width; ++x) {
+      uint32_t c;
+      switch (bpp) {
+        case 1: c = ((r[x >> 3] >> (7 - (x & 7))) & 1) ? kWhite : 0; break;
+        case 4: c = kVga16[(r[x >> 1] >> ((x & 1) ? 0 : 4)) & 15]; break;
+        case 8: c = palette_index(r[x]); break;
+        case 16: {
+          unsigned v = unsigned(r[x * 2]) | (unsigned(r[x * 2 + 1]) << 8);
+          unsigned cr = (v >> 10) & 31, cg = (v >> 5) & 31, cb = v & 31;
+          c = ((cr << 3) | (cr >> 2)) | (((cg << 3) | (cg >> 2)) << 8) | (((cb << 3) | (cb >> 2)) << 16);
+          break;
         }
+        case 24: c = uint32_t(r[x * 3 + 2]) | (uint32_t(r[x * 3 + 1]) << 8) | (uint32_t(r[x * 3]) << 16); break;
+        default: c = uint32_t(r[x * 4 + 2]) | (uint32_t(r[x * 4 + 1]) << 8) | (uint32_t(r[x * 4]) << 16); break;
+      }
+      out[x] = c;
     }
   }
   return h;

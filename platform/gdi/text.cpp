@@ -9,6 +9,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,27 @@ const FaceMap& map_face(const LOGFONT& lf) {
     return kFaces[10];  // Courier New
   if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return kFaces[6];
   return kFaces[1];  // MS Sans Serif
+}
+
+// The sizes in which the raster "MS Sans Serif" came for a 96-dpi screen. As there, a
+// request gets the largest of them that is not higher than asked (by character height
+// when negative, by cell height when positive), or the smallest; the baseline then
+// sits where it sat in that font's cell. Requests above the largest scale the outline.
+struct RasterSize {
+  int char_height, cell, ascent;
+};
+const RasterSize kSansSerifSizes[] = {
+    {11, 13, 11}, {13, 16, 13}, {16, 20, 16}, {18, 24, 19}, {24, 29, 23}, {32, 37, 30},
+};
+
+const RasterSize* raster_size(const FaceMap& fm, int req) {
+  if (std::strcmp(fm.reported, "MS Sans Serif") != 0 || req == 0) return nullptr;
+  const RasterSize& largest = kSansSerifSizes[std::size(kSansSerifSizes) - 1];
+  if (req < 0 ? -req > largest.char_height : req > largest.cell) return nullptr;
+  const RasterSize* pick = &kSansSerifSizes[0];
+  for (const RasterSize& r : kSansSerifSizes)
+    if (req < 0 ? r.char_height <= -req : r.cell <= req) pick = &r;
+  return pick;
 }
 
 // ---- FreeType and fontconfig ----
@@ -262,7 +284,11 @@ RealFont* realize(const LOGFONT& lf) {
     }
     if (asc_u + desc_u <= 0) asc_u = upem * 0.9, desc_u = upem * 0.2;
     double em;
-    if (req < 0) {
+    if (const RasterSize* rs = raster_size(fm, req)) {
+      em = rs->char_height;
+      rf->ascent = rs->ascent;
+      rf->descent = rs->cell - rs->ascent;
+    } else if (req < 0) {
       em = -req;
       rf->ascent = int(std::ceil(em * asc_u / upem - 0.05));
       rf->descent = int(std::ceil(em * desc_u / upem - 0.05));

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cctype>
 #include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "gdi_internal.h"
@@ -143,7 +146,7 @@ HICON make_icon(int id) {
 }
 
 // A module's icon or cursor from its group resource: the first image of the group.
-uint16_t load_from_module(HINSTANCE inst, LPCSTR name, bool cursor) {
+uint16_t load_image(HINSTANCE inst, LPCSTR name, bool cursor) {
   HRSRC grp = FindResource(inst, name, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON);
   if (!grp) return 0;
   HGLOBAL g = LoadResource(inst, grp);
@@ -166,6 +169,52 @@ uint16_t load_from_module(HINSTANCE inst, LPCSTR name, bool cursor) {
     return gdi_create_icon(bytes + 4, isize - 4, HandleKind::Cursor, hx, hy);
   }
   return gdi_create_icon(bytes, isize, HandleKind::Icon, 0, 0);
+}
+
+// A resource is loaded once: loading it again answers the same handle, so that a
+// program loading its cursor at every WM_SETCURSOR uses no more handles.
+struct LoadedKey {
+  HINSTANCE inst;
+  std::string name;  // upper case, or "#<number>"
+  bool cursor;
+  bool operator<(const LoadedKey& o) const {
+    return std::tie(inst, name, cursor) < std::tie(o.inst, o.name, o.cursor);
+  }
+};
+
+std::map<LoadedKey, uint16_t>& loaded_images() {
+  static std::map<LoadedKey, uint16_t> m;
+  return m;
+}
+
+LoadedKey loaded_key(HINSTANCE inst, LPCSTR name, bool cursor) {
+  std::string n;
+  if (IS_INTRESOURCE(name)) {
+    n = "#" + std::to_string(uintptr_t(name));
+  } else {
+    for (const char* p = name; *p; ++p) n += char(toupper(static_cast<unsigned char>(*p)));
+  }
+  return LoadedKey{inst, n, cursor};
+}
+
+uint16_t load_from_module(HINSTANCE inst, LPCSTR name, bool cursor) {
+  LoadedKey key = loaded_key(inst, name, cursor);
+  auto& m = loaded_images();
+  auto it = m.find(key);
+  if (it != m.end()) {
+    if (gdi_icon(it->second) && handle_kind(it->second) == (cursor ? HandleKind::Cursor : HandleKind::Icon))
+      return it->second;
+    m.erase(it);
+  }
+  uint16_t h = load_image(inst, name, cursor);
+  if (h) m[key] = h;
+  return h;
+}
+
+void forget_loaded(uint16_t h) {
+  auto& m = loaded_images();
+  for (auto it = m.begin(); it != m.end();)
+    it = it->second == h ? m.erase(it) : std::next(it);
 }
 
 // Win16 monochrome or colour bits, rows WORD-aligned, into the pixel form.
@@ -261,12 +310,14 @@ BOOL DestroyCursor(HCURSOR h) {
   if (handle_kind(h) != HandleKind::Cursor) return FALSE;
   if (is_system(h)) return TRUE;
   if (S().cursor_shape == h) S().cursor_shape = 0;
+  forget_loaded(h);
   return gdi_destroy_icon(h);
 }
 
 BOOL DestroyIcon(HICON h) {
   if (handle_kind(h) != HandleKind::Icon) return FALSE;
   if (is_system(h)) return TRUE;
+  forget_loaded(h);
   return gdi_destroy_icon(h);
 }
 

@@ -405,7 +405,11 @@ bool take_message(MSG* m, HWND filter, UINT lo, UINT hi, bool remove, bool) {
     }
     if (!hwnd_matches(filter, pending.hwnd) || !in_filter(pending.message, lo, hi)) break;
     *m = pending;
-    if (remove) has_pending = false;
+    if (remove) {
+      has_pending = false;
+      if (m->message == WM_LBUTTONDOWN || m->message == WM_RBUTTONDOWN || m->message == WM_MBUTTONDOWN)
+        if (Window* w = window_from(m->hwnd)) parent_notify(w, m->message, &m->pt);
+    }
     s.msg_time = m->time;
     return true;
   }

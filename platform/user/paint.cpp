@@ -38,6 +38,8 @@ Region user_visible_region(const Window* w, bool client, bool own_children) {
   r.add(client ? user_client_screen_rect(w) : user_window_screen_rect(w));
   r.intersect(screen_rect());
   for (const Window* a = w; a->parent; a = a->parent) {
+    // An icon shows none of its children.
+    if (a->parent != desk && (a->parent->style & WS_MINIMIZE)) return Region();
     if (a->parent != desk) r.intersect(user_client_screen_rect(a->parent));
     for (const Window* sib : a->parent->children) {
       if (sib == a) break;
@@ -95,6 +97,26 @@ void user_invalidate_client(Window* w, const Region& area, bool erase, bool chil
 }
 
 namespace {
+
+// A window without WS_CLIPCHILDREN paints over its descendants: every visible one
+// under `area` (client coordinates of w), at any depth and whatever its own style,
+// is invalidated so that it paints again after w.
+void cover_descendants(Window* w, const Region& area) {
+  for (Window* c : w->children) {
+    if (!(c->style & WS_VISIBLE)) continue;
+    Region part = area;
+    part.intersect(c->wrect);
+    if (part.empty()) continue;
+    Region inner = part;
+    inner.intersect(c->crect);
+    if (!Region(part).equals(inner)) c->nc_dirty = true;
+    if (inner.empty()) continue;
+    inner.offset(-c->crect.left, -c->crect.top);
+    c->update.add(inner);
+    c->erase = true;
+    cover_descendants(c, inner);
+  }
+}
 
 void invalidate_screen_in(Window* w, const Region& area) {
   for (Window* c : w->children) {
@@ -156,6 +178,7 @@ static Window* find_paint(Window* w, HWND filter) {
     Window* c = *it;
     if (!(c->style & WS_VISIBLE)) continue;
     if (needs_paint(c) && (!filter || c->hwnd == filter)) return c;
+    if (c->style & WS_MINIMIZE) continue;  // its children are not shown
     if (Window* d = find_paint(c, filter)) return d;
   }
   return nullptr;
@@ -203,6 +226,7 @@ static void paint_tree(Window* w) {
     w = window_from(h);
     if (!w) return;
   }
+  if (w->style & WS_MINIMIZE) return;
   std::vector<HWND> kids;
   for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) kids.push_back((*it)->hwnd);
   for (HWND k : kids)
@@ -283,6 +307,7 @@ static void erase_now(Window* w) {
   Region r = w->update;
   HDC dc = user_get_dc(w, true, &r);
   if (!dc) return;
+  if (!(w->style & WS_CLIPCHILDREN)) cover_descendants(w, r);
   user_send(w, WM_ERASEBKGND, dc, 0);
   user_release_dc(dc);
 }
@@ -359,6 +384,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   w->erase = false;
   HDC dc = user_get_dc(w, true, &r);
   if (!dc) return 0;
+  if (!(w->style & WS_CLIPCHILDREN)) cover_descendants(w, r);
   caret_paint_begin(hwnd);
   w->in_paint = true;
   ps->hdc = dc;

@@ -84,6 +84,9 @@ Window* window_from(HWND h);
 bool window_alive(const Window* w);
 void free_graveyard();
 void destroy_all_windows();
+// WM_PARENTNOTIFY for `event` to the parent and on up the ancestors: the child and
+// its id, or with `screen_pt` (button presses) the point in each receiver's client.
+void parent_notify(Window* w, UINT event, const POINT* screen_pt);
 
 // geometry helpers (nonclient.cpp)
 void nc_layout(const Window* w, const IRect& wr, IRect* client, IRect* caption, IRect* menu,

@@ -49,13 +49,29 @@ void link(Window* w, Window* parent, HWND after) {
 
 int default_pos_counter = 0;
 
-void send_parent_notify(Window* w, UINT event) {
-  if (!(w->style & WS_CHILD) || (w->ex_style & WS_EX_NOPARENTNOTIFY)) return;
-  Window* p = w->parent;
-  if (p && p != S().desktop) user_send(p, WM_PARENTNOTIFY, event, MAKELPARAM(w->hwnd, w->id));
-}
+void send_parent_notify(Window* w, UINT event) { parent_notify(w, event, nullptr); }
 
 }  // namespace
+
+void parent_notify(Window* w, UINT event, const POINT* screen_pt) {
+  HWND child = w->hwnd;
+  UINT id = w->id;
+  // The parent is told, then each ancestor, up to the first window that is not a
+  // child or has WS_EX_NOPARENTNOTIFY.
+  while (w && (w->style & WS_CHILD) && !(w->ex_style & WS_EX_NOPARENTNOTIFY)) {
+    Window* p = w->parent;
+    if (!p || p == S().desktop) return;
+    HWND ph = p->hwnd;
+    LPARAM lp = MAKELPARAM(child, id);
+    if (screen_pt) {
+      POINT c = *screen_pt;
+      ScreenToClient(ph, &c);
+      lp = MAKELPARAM(c.x, c.y);
+    }
+    user_send(p, WM_PARENTNOTIFY, event, lp);
+    w = window_from(ph);
+  }
+}
 
 void minmax_info(Window* w, MINMAXINFO* mi) {
   Surface& scr = gdi_screen();
@@ -322,13 +338,14 @@ BOOL DestroyWindow(HWND hwnd) {
   w->destroying = true;
   IRect screen = user_window_screen_rect(w);
   bool was_visible = is_visible_tree(w);
+  // The parent hears of it before anything else happens to the window.
+  send_parent_notify(w, WM_DESTROY);
+  if (!window_alive(w)) return TRUE;
   if (w->style & WS_VISIBLE) {
     SetWindowPos(hwnd, 0, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
     if (!window_alive(w)) return TRUE;
   }
-  send_parent_notify(w, WM_DESTROY);
-  if (!window_alive(w)) return TRUE;
   // Owned windows go first.
   for (bool again = true; again;) {
     again = false;
@@ -597,6 +614,14 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
       if (window_alive(w) && s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus))) SetFocus(0);
+      if (cmd == SW_MINIMIZE && top && window_alive(w) && s.active == hwnd) {
+        // The next top-level window that is not an icon takes the activation.
+        for (Window* c : s.desktop->children)
+          if (c != w && (c->style & WS_VISIBLE) && !(c->style & (WS_DISABLED | WS_MINIMIZE)) && !c->destroying) {
+            activate_window(c, false);
+            break;
+          }
+      }
       return was_visible;
     }
     case SW_SHOWMAXIMIZED: {
@@ -746,7 +771,11 @@ BOOL EnumChildWindows(HWND hparent, WNDENUMPROC fn, LPARAM lp) {
   std::vector<HWND> list;
   collect(p, list);
   for (HWND h : list) {
-    if (!IsWindow(h)) continue;
+    if (window_from(hparent) != p) break;  // the parent went, and its tree with it
+    // Skip what a callback destroyed or moved out of the tree meanwhile.
+    Window* w = window_from(h);
+    while (w && w != p) w = w->parent;
+    if (!w) continue;
     if (!fn(h, lp)) return FALSE;
   }
   return TRUE;

@@ -9,7 +9,7 @@ using vbx::Value;
 
 TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   HCTL a = make("alpha", 5, 6, 70, 30);
-  HCTL b = make("beta", 90, 6, 40, 30);
+  HCTL b = make("beta #2", 90, 6, 40, 30);  // a name the file must quote
   HPIC pic = vbx::load_picture(write_bmp("saved.bmp", 3, 3, 4), nullptr);
   ASSERT_NE(pic, 0);
   const std::string tricky = "say \"hi\" \\ then\nnext";
@@ -24,8 +24,9 @@ TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   EXPECT_EQ(set(a, HT_CAPTION, Value::of(std::string("&Cap"))), 0);
   EXPECT_EQ(set(a, HT_TAG, Value::of(std::string("t"))), 0);
   EXPECT_EQ(set(a, HT_BACKCOLOR, Value::of(0x00102030)), 0);
-  EXPECT_EQ(set(a, HT_DATASOURCE, Value::of(std::string("beta"))), 0);
+  EXPECT_EQ(set(a, HT_DATASOURCE, Value::of(std::string("beta #2"))), 0);
   EXPECT_EQ(set(b, HT_REJECT, Value::of(9)), 0);
+  EXPECT_EQ(set(b, HT_FONTBOLD, Value::of(1)), 0);  // b has a font, a draws with its own
   vbx::free_picture(pic);
 
   auto snapshot = [&](HCTL c) {
@@ -52,7 +53,7 @@ TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   clear_log();
   std::string err;
   ASSERT_TRUE(vbx::load_form_text(form_, text, &err)) << err;
-  HCTL a2 = vbx::find_control(form_, "alpha"), b2 = vbx::find_control(form_, "beta");
+  HCTL a2 = vbx::find_control(form_, "alpha"), b2 = vbx::find_control(form_, "beta #2");
   ASSERT_NE(a2, 0u);
   ASSERT_NE(b2, 0u);
   EXPECT_EQ(snapshot(a2), before_a);
@@ -64,6 +65,9 @@ TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   EXPECT_LT(count_at, pic_at);
   EXPECT_LT(pic_at, text_at);
   EXPECT_NE(l.rfind("loaded\n"), std::string::npos);
+  // a never had a font handed over and still has none; b's font came back
+  EXPECT_NE(text.find(" FontName "), std::string::npos) << text;
+  EXPECT_EQ(text.find(" FontName "), text.rfind(" FontName ")) << text;
 }
 
 TEST_F(HostTest, MalformedFormFilesAreRefusedWithTheirLine) {

@@ -38,6 +38,7 @@ TEST(HostLoad, FailuresNameTheFileAndLeaveNothingLoaded) {
       {"VXHOSTT.VBX", nullptr, "before", "VBINITCC answered 0"},
       {"VXHOSTT.VBX", nullptr, "after", "VBINITCC answered 0"},
   };
+  vbx::set_mode(HOSTMODE_DESIGN);  // VBINITCC registers a class of its own before the model
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + (c.fail_init ? c.fail_init : ""));
     if (c.dir) setenv("VX_VBX_PATH", (scratch_dir() + "/" + c.dir).c_str(), 1);
@@ -51,7 +52,10 @@ TEST(HostLoad, FailuresNameTheFileAndLeaveNothingLoaded) {
     EXPECT_TRUE(vbx::loaded_libraries().empty());
     EXPECT_EQ(vbx::find_model(kClass), nullptr);
     EXPECT_EQ(GetModuleHandle(kLib), 0);
+    WNDCLASS wc;
+    EXPECT_FALSE(GetClassInfo(0, HOSTT_POPUP_CLASS, &wc));  // VBTERMCC took it back
   }
+  vbx::set_mode(HOSTMODE_RUN);
 }
 
 TEST(HostLoad, LoadsCountAndTermRunsBeforeUnload) {
@@ -300,6 +304,18 @@ TEST_F(HostTest, HandlersSetPropertiesReentrantlyAlsoDuringPaint) {
   EXPECT_EQ(get(c, HT_TOTAL).number, 77);
 }
 
+TEST_F(HostTest, AHandlerMayDestroyTheControlThatFires) {
+  HCTL c = make("c");
+  on_event_ = [c](vbx::Event& ev) {
+    if (ev.name == "Changed") vbx::destroy_control(c);
+  };
+  // the control goes back to its block after the event: it is still there
+  EXPECT_EQ(set(c, HT_COUNT, Value::of(1)), 0);
+  EXPECT_FALSE(vbx::is_control(c));
+  EXPECT_EQ(vbx::control_data(c), nullptr);
+  on_event_ = nullptr;
+}
+
 TEST_F(HostTest, StandardEventsAroundDefaultProcessing) {
   HCTL c = make("c", 20, 30, 60, 40);
   POINT pt{5, 6};
@@ -355,6 +371,10 @@ TEST_F(HostTest, StandardPropertiesFollowTheWindowAndReachTheControl) {
   EXPECT_FALSE(IsWindowVisible(w));
   EXPECT_EQ(set(c, HT_VISIBLE, Value::of(1)), 0);
   EXPECT_TRUE(IsWindowVisible(w));
+  for (int stop : {1, 0}) {  // TabStop is the window's WS_TABSTOP, which dialog navigation reads
+    EXPECT_EQ(set(c, HT_TABSTOP, Value::of(stop)), 0);
+    EXPECT_EQ((GetWindowLong(w, GWL_STYLE) & WS_TABSTOP) != 0, stop == 1);
+  }
   // MousePointer: the host sets the cursor over the control
   EXPECT_EQ(set(c, HT_MOUSEPOINTER, Value::of(13)), vbx::ERR_INVALID_VALUE);
   EXPECT_EQ(set(c, HT_MOUSEPOINTER, Value::of(11)), 0);
@@ -407,6 +427,18 @@ TEST_F(HostTest, ReflectionAccessKeysDataBindingAndDrops) {
   clear_log();
   SendMessage(vbx::control_window(a), WM_SYSCHAR, 'b', 0);
   EXPECT_EQ(log(), "mnemonic\n");
+  // Alt+B typed while a window that is no control has the focus
+  HWND other = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 50, 20, 20, form_, 0, 0, nullptr);
+  SetFocus(other);
+  pump();
+  clear_log();
+  w16_key_down(VK_MENU, 0, 0);
+  w16_key_down('B', 0, 0);
+  w16_key_up('B', 0);
+  w16_key_up(VK_MENU, 0);
+  pump();
+  EXPECT_EQ(log(), "mnemonic\n");
+  DestroyWindow(other);
 
   set(a, HT_DATASOURCE, Value::of(std::string("b")));
   clear_log();

@@ -68,6 +68,7 @@ echo "done"
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
+            "event a Loaded()\n"  // a control made on a loaded form hears HM_LOADED at once
             "event a Changed(5)\n"
             "a.Count = 5\n"
             "a.Mode = 2\n"
@@ -95,19 +96,21 @@ get nobody Count
 set a Reject -4
 set a NoSuch 1
 get a Count
+method a 65536
 )");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "a.Count = 0\n");
+  EXPECT_EQ(r.out, "event a Loaded()\na.Count = 0\n");
   std::vector<std::string> lines;
   std::istringstream in(r.err);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
-  ASSERT_EQ(lines.size(), 6u) << r.err;
+  ASSERT_EQ(lines.size(), 7u) << r.err;
   EXPECT_EQ(lines[0].rfind("error 2: cannot load 'NOSUCH.VBX'", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1], "error 5: set a.Mode refused: error 380: Invalid property value");
   EXPECT_EQ(lines[2], "error 6: unknown command 'frobnicate'");
   EXPECT_EQ(lines[3], "error 7: no control named 'nobody'");
   EXPECT_EQ(lines[4], "error 8: set a.Reject refused: error 30001: Reject must not be negative");
   EXPECT_EQ(lines[5], "error 9: 'a' has no property 'NoSuch'");
+  EXPECT_EQ(lines[6], "error 11: '65536' does not fit in 16 bits");  // not method 0
 }
 
 TEST(VbxRun, InputPaintPixelsAndSavedForms) {
@@ -130,12 +133,14 @@ get a Caption
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
+            "event a Loaded()\n"
             "event a Painted()\n"
             "a(3,3) = 0x0000FF00\n"
             "event a MouseDown(1, 0, 4, 5)\n"
             "result = 3\n"
             "event a Changed(9)\n"
             "event a Changed(9)\n"
+            "event a Loaded()\n"
             "a.Count = 9\n"
             "a.Caption = \"abc\"\n");
 }
@@ -157,6 +162,7 @@ time 500
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
+            "event a Loaded()\n"
             "event a KeyDown(88, 0)\n"
             "event a KeyPress(120)\n"
             "event a KeyDown(72, 0)\n"
@@ -171,6 +177,49 @@ time 500
             "event a Tick()\n"
             "event a Tick()\n"
             "event a Tick()\n");
+}
+
+TEST(VbxRun, EachControlHearsLoadedOnce) {
+  RunResult r = vbxrun("loaded", R"(load VXHOSTT.VBX
+form 200 100
+create vxHOSTT a 10 10 50 20
+save loaded.vxf
+create vxHOSTT b 10 40 50 20
+destroy a
+loadform loaded.vxf
+)");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "event a Loaded()\n"
+            "event b Loaded()\n"
+            "event a Changed(0)\n"  // the saved Count replayed
+            "event a Loaded()\n");  // the form file's control; b heard it when it was made
+}
+
+TEST(VbxRun, KeysOfSymbolsLongTextsAndRunawayHandlers) {
+  RunResult r = vbxrun("bounds", R"(load VXHOSTT.VBX
+form 200 100
+create vxHOSTT a 10 10 50 20
+key a press .
+key a press "#"
+set a Caption "a caption longer than any small string buffer"
+msg a WM_GETTEXT 100 ""
+on a Changed set a Count 1
+set a Count 1
+get a Count
+)");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "error 9: handlers of 'a' nested 64 deep: 'set a Count 1' not run\n");
+  std::string changed;
+  for (int i = 0; i <= 64; ++i) changed += "event a Changed(1)\n";
+  EXPECT_EQ(r.out,
+            "event a Loaded()\n"
+            "event a KeyDown(190, 0)\n"  // the key that types '.', not VK_DELETE
+            "event a KeyPress(46)\n"
+            "event a KeyDown(51, 0)\n"
+            "event a KeyPress(35)\n"
+            "result = 45\n" +
+                changed + "a.Count = 1\n");
 }
 
 }  // namespace

@@ -249,9 +249,17 @@ LRESULT CALLBACK form_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProc(hwnd, msg, wp, lp);
 }
 
-int wndproc_depth = 0;
-
 }  // namespace
+
+// Control procedures and fired events on the stack: while one runs, a control
+// destroyed under it keeps its block (see dying_control).
+int call_depth = 0;
+
+Control* dying_control(HCTL hctl) {
+  for (auto& c : graveyard())
+    if (c->hctl == hctl) return c.get();
+  return nullptr;
+}
 
 void register_form_class() {
   WNDCLASS wc{};
@@ -281,6 +289,12 @@ bool form_message(HWND form, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
       return control_colour(wp, lp, result);
     case WM_SYSCHAR:
       if (!mnemonic(form, wp)) return false;
+      *result = 0;
+      return true;
+    case WM_SYSCOMMAND:
+      // Alt+key pressed in any window of the form (a standard control, say)
+      // reaches the top-level window as SC_KEYMENU with the character
+      if ((wp & 0xFFF0) != SC_KEYMENU || !lp || !mnemonic(form, static_cast<WPARAM>(lp))) return false;
       *result = 0;
       return true;
     default:
@@ -318,11 +332,11 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (auto_drag(c, msg, wp, lp)) return 0;
   HCTL hctl = c->hctl;
   CONTROLPROC proc = c->model->model->ctlproc;
-  ++wndproc_depth;
+  ++call_depth;
   LRESULT r = proc(hctl, hwnd, static_cast<WORD>(msg), wp, lp);
-  --wndproc_depth;
+  --call_depth;
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
-  if (wndproc_depth == 0 && !s.creating) graveyard().clear();
+  if (call_depth == 0 && !s.creating) graveyard().clear();
   return r;
 }
 
@@ -485,10 +499,12 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
 }
 
 void form_loaded(HWND parent) {
-  for (HCTL h : controls(parent)) {
-    Control* c = get_control(h);
-    if (c && (c->model->model->flags & MODELF_LOADEDMSG)) send_to_control(c, HM_LOADED, 0, 0);
-  }
+  for (HCTL h : controls(parent)) control_loaded(h);
+}
+
+void control_loaded(HCTL hctl) {
+  Control* c = get_control(hctl);
+  if (c && (c->model->model->flags & MODELF_LOADEDMSG)) send_to_control(c, HM_LOADED, 0, 0);
 }
 
 bool destroy_control(HCTL hctl) {
@@ -496,7 +512,7 @@ bool destroy_control(HCTL hctl) {
   if (!c) return false;
   if (c->hwnd && IsWindow(c->hwnd)) DestroyWindow(c->hwnd);
   if (get_control(hctl)) finish_destroy(hctl);
-  if (wndproc_depth == 0) graveyard().clear();
+  if (call_depth == 0) graveyard().clear();
   return true;
 }
 

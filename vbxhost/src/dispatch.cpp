@@ -47,14 +47,18 @@ intptr_t host_dispatch(WORD op, const intptr_t* a) {
       return register_model(w(a[0]), ptr<const CONTROLMODEL*>(a[1]));
     case HOSTOP_DEREFCONTROL: {
       Control* c = get_control(dw(a[0]));
+      if (!c) c = dying_control(dw(a[0]));
       if (!c) return 0;
       return reinterpret_cast<intptr_t>(c->data.empty() ? empty_block : c->data.data());
     }
     case HOSTOP_DEFCONTROLPROC:
       return default_control_proc(dw(a[0]), w(a[1]), w(a[2]), w(a[3]), a[4]);
     case HOSTOP_FIREEVENT: {
+      // also from a subclass or timer procedure of the control, outside its window procedure
       Control* c = get_control(dw(a[0]));
+      ++call_depth;
       if (c) fire_event(c, w(a[1]), ptr<EVENTPARAM*>(a[2]));
+      --call_depth;
       return 0;
     }
     case HOSTOP_SETPROPERTY: {
@@ -125,8 +129,8 @@ intptr_t host_dispatch(WORD op, const intptr_t* a) {
       }
       return 0;
     }
-    case HOSTOP_GETPICTUREEX:
-      picture_get(w(a[0]), ptr<PICTUREINFO*>(a[1]), true);
+    case HOSTOP_GETPICTUREEX:  // the palette word only in the record of the extended layout
+      picture_get(w(a[0]), ptr<PICTUREINFO*>(a[1]), w(a[2]) == PICTUREINFO_LAYOUT_EX);
       return 0;
     case HOSTOP_CONTROLRECT: {
       RECT* r = ptr<RECT*>(a[1]);

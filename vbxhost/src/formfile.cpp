@@ -56,6 +56,13 @@ std::string format_value(const PropertyInfo& p, const Value& v) {
   }
 }
 
+// A class or control name as a word of the file: quoted when it holds a blank,
+// a quote, a backslash or '#', or is empty.
+std::string name_word(const std::string& name) {
+  if (!name.empty() && name.find_first_of(" \t\"\\#") == std::string::npos) return name;
+  return text::quote(name);
+}
+
 bool saved(const PropertyInfo& p) {
   if (!(p.flags & PROPF_SAVE)) return false;
   if (p.flags & (PROPF_ARRAY | PROPF_ABOUT)) return false;
@@ -120,8 +127,12 @@ bool parse_value_line(const CONTROLMODEL* cm, const std::vector<text::Token>& t,
 
 // The saved properties of a control, one "NUMBER NAME VALUE" line each.
 void write_values(std::ostream& out, HCTL h, const char* indent) {
+  Control* c = get_control(h);
   for (const PropertyInfo& p : properties(control_model(h))) {
     if (!saved(p)) continue;
+    // a control that was never handed a font keeps drawing with its own: the
+    // font properties are saved once one of them has been set
+    if (p.std_code >= STDPROP_FONTNAME && p.std_code <= STDPROP_FONTSIZE && c && !c->font) continue;
     Value v;
     if (!get_property(h, p.number, &v)) continue;
     out << indent << p.number << " " << p.name << " " << format_value(p, v) << "\n";
@@ -151,9 +162,9 @@ std::string save_form_text(HWND form) {
   for (HCTL h : controls(form)) {
     Control* c = get_control(h);
     if (!c) continue;
-    out << "control " << c->model->class_name << " " << c->std.name;
+    out << "control " << c->model->class_name << " " << name_word(c->std.name);
     HCTL parent = window_control(GetParent(c->hwnd));
-    if (parent && parent != h) out << " " << control_name(parent);
+    if (parent && parent != h) out << " " << name_word(control_name(parent));
     out << "\n";
     write_values(out, h, "  ");
     out << "end\n";
@@ -261,7 +272,8 @@ bool load_form_impl(HWND form, const std::string& text, const std::string& base_
     if (!replay(h, sc.props, &at, &why)) return take_back(at, why);
   }
   release();
-  form_loaded(form);
+  // the form's new controls have loaded; controls that were there already heard it before
+  for (HCTL h : made) control_loaded(h);
   return true;
 }
 

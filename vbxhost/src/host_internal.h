@@ -104,6 +104,10 @@ LRESULT send_to_control(Control* c, WORD msg, WPARAM wp, LPARAM lp);
 HWND form_of(HWND hwnd);
 void register_form_class();
 void destroy_all_controls();
+// A control destroyed while a call up the stack may still be inside its
+// procedure: its block stays readable until that call returns.
+Control* dying_control(HCTL hctl);
+extern int call_depth;
 
 // property.cpp
 const PROPERTYDESC* prop_entry(const Model* m, int number);

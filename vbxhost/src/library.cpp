@@ -195,7 +195,10 @@ bool load_library(const std::string& file, std::string* error) {
   WORD ok = init(s.version, s.mode == HOSTMODE_RUN ? 1 : 0);
   s.loading = outer;
   if (!ok) {
+    // VBINITCC counts its call and may have registered classes before it
+    // failed: VBTERMCC balances it before the library goes
     for (const std::string& cls : lib->models) drop_model(cls);
+    if (term) term();
     FreeLibrary(inst);
     return fail("VBINITCC answered 0");
   }

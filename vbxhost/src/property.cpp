@@ -325,7 +325,13 @@ WORD std_set(Control* c, int code, int64_t n, const std::string& text) {
     case STDPROP_DRAGMODE: s.drag_mode = static_cast<int16_t>(n); break;
     case STDPROP_DRAGICON: replace_picture(&s.drag_icon, static_cast<HPIC>(n)); break;
     case STDPROP_BORDERSTYLE: s.border_style = static_cast<int16_t>(n); break;
-    case STDPROP_TABSTOP: s.tab_stop = static_cast<int16_t>(n) != 0; break;
+    case STDPROP_TABSTOP:
+      s.tab_stop = static_cast<int16_t>(n) != 0;
+      if (hwnd) {
+        LONG_PTR style = GetWindowLong(hwnd, GWL_STYLE);
+        SetWindowLong(hwnd, GWL_STYLE, s.tab_stop ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+      }
+      break;
     case STDPROP_TAG: s.tag = text; break;
     case STDPROP_HELPCONTEXTID: s.help_context = static_cast<int32_t>(n); break;
     case STDPROP_ALIGN: s.align = static_cast<int16_t>(n); break;

@@ -5,7 +5,9 @@
 #include <win16/ext_gdi.h>
 #include <win16/ext_user.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 
 namespace vbxrun {
@@ -76,6 +78,20 @@ bool lookup(const Named* table, size_t n, const std::string& name, unsigned* out
       return true;
     }
   return false;
+}
+
+// The virtual key that types a character other than a letter or digit on a US
+// layout (shifted symbols: the key they share with the plain one), or 0.
+unsigned key_of_char(unsigned char c) {
+  static const char plain[] = " ;=,-./`[\\]'", shifted[] = ":+<_>?~{|}\"";
+  static const unsigned plain_vk[] = {VK_SPACE, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
+  static const unsigned shifted_vk[] = {0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
+  static const char digits_shifted[] = ")!@#$%^&*(";
+  if (!c) return 0;
+  if (const char* p = std::strchr(plain, c)) return plain_vk[p - plain];
+  if (const char* p = std::strchr(shifted, c)) return shifted_vk[p - shifted];
+  if (const char* p = std::strchr(digits_shifted, c)) return static_cast<unsigned>('0' + (p - digits_shifted));
+  return 0;
 }
 
 std::string escaped(const std::string& s) {
@@ -227,7 +243,13 @@ void Script::on_event(vbx::Event& ev) {
       cmd += c;
     }
     int saved = line_;
+    if (depth_ >= kMaxHandlerDepth) {
+      error("handlers of '" + name + "' nested " + std::to_string(depth_) + " deep: '" + hd.command + "' not run");
+      continue;
+    }
+    ++depth_;
     exec(cmd, saved);
+    --depth_;
     line_ = saved;
   }
 }
@@ -276,6 +298,12 @@ void Script::exec(const std::string& raw, int number) {
     }
     *v = *n;
     return true;
+  };
+  // message numbers, wParam and method codes are 16-bit
+  auto word = [&](const Arg& x, int64_t v) {
+    if (v >= -0x8000 && v <= 0xFFFF) return true;
+    error("'" + x.text + "' does not fit in 16 bits");
+    return false;
   };
   auto client_to_screen = [&](HCTL h, int64_t x, int64_t y) {
     POINT pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -350,9 +378,10 @@ void Script::exec(const std::string& raw, int number) {
       return;
     }
     std::string e;
-    if (!vbx::create_control(a[1].text, a[2].text, parent, static_cast<int>(g[0]), static_cast<int>(g[1]),
-                             static_cast<int>(g[2]), static_cast<int>(g[3]), &e))
-      error(e);
+    HCTL made = vbx::create_control(a[1].text, a[2].text, parent, static_cast<int>(g[0]), static_cast<int>(g[1]),
+                                    static_cast<int>(g[2]), static_cast<int>(g[3]), &e);
+    if (made) vbx::control_loaded(made);  // the script's form has long finished loading
+    else error(e);
     pump();
   } else if (cmd == "destroy") {
     if (!need(1, 1)) return;
@@ -402,7 +431,7 @@ void Script::exec(const std::string& raw, int number) {
     if (up == "ADDITEM") code = HMETHOD_ADDITEM;
     else if (up == "REMOVEITEM") code = HMETHOD_REMOVEITEM;
     else if (up == "CLEAR") code = HMETHOD_CLEAR;
-    else if (!integer(a[2], &code)) return;
+    else if (!integer(a[2], &code) || !word(a[2], code)) return;
     vbx::Value arg = vbx::Value::of(0);
     if (a.size() == 4) {
       if (a[3].quoted) {
@@ -423,11 +452,13 @@ void Script::exec(const std::string& raw, int number) {
     unsigned m;
     int64_t n, wp, lp = 0;
     if (lookup(kMessages, std::size(kMessages), a[2].text, &m)) n = m;
-    else if (!integer(a[2], &n)) return;
-    if (!integer(a[3], &wp)) return;
-    std::string text = a[4].text;
+    else if (!integer(a[2], &n) || !word(a[2], n)) return;
+    if (!integer(a[3], &wp) || !word(a[3], wp)) return;
     if (!a[4].quoted && !integer(a[4], &lp)) return;
-    LPARAM lparam = a[4].quoted ? reinterpret_cast<LPARAM>(text.c_str()) : static_cast<LPARAM>(lp);
+    // a "string" travels in a buffer big enough for any 16-bit count (WM_GETTEXT writes into it)
+    std::vector<char> text(std::max<size_t>(a[4].text.size() + 1, 0x10000), '\0');
+    std::copy(a[4].text.begin(), a[4].text.end(), text.begin());
+    LPARAM lparam = a[4].quoted ? reinterpret_cast<LPARAM>(text.data()) : static_cast<LPARAM>(lp);
     LRESULT r = SendMessage(vbx::control_window(h), static_cast<UINT>(n), static_cast<WPARAM>(wp), lparam);
     std::fprintf(out_, "result = %ld\n", static_cast<long>(r));
     std::fflush(out_);
@@ -489,12 +520,12 @@ void Script::exec(const std::string& raw, int number) {
       if (std::isalnum(c)) {
         vk = static_cast<unsigned>(std::toupper(c));
         ch = static_cast<char>(std::isalpha(c) && shift ? std::toupper(c) : c);
-      } else if (c == ' ') {
-        vk = VK_SPACE;
-        ch = ' ';
-      } else {
-        vk = c;
+      } else if (unsigned k = key_of_char(c)) {
+        vk = k;
         ch = static_cast<char>(c);
+      } else {
+        error("no key types '" + a[3].text + "'");
+        return;
       }
     } else if (lookup(kKeys, std::size(kKeys), a[3].text, &vk)) {
       ch = vk == VK_RETURN ? '\r' : vk == VK_TAB ? '\t' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 27 : vk == VK_SPACE ? ' ' : 0;

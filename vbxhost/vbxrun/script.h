@@ -42,6 +42,10 @@ class Script {
   HWND form_ = 0;
   int line_ = 0;
   bool failed_ = false;
+  // 'on' commands run inside events; one that makes its own event fire again
+  // stops at this depth instead of running the stack out
+  static constexpr int kMaxHandlerDepth = 64;
+  int depth_ = 0;
   std::vector<Handler> handlers_;
 };
 

@@ -17,21 +17,19 @@ namespace {
 void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void lay_out(HCTL hctl, HWND hwnd) {
-  list_size(hctl, hwnd);
+  LISTSIZE(hctl, hwnd);
   invalidate(hwnd);
 }
 
-// Replaces the HOSTSTRING in the field at offset with a new one made from text.
+// Replaces the HOSTSTRING in the field at offset with a new one made from
+// text. The new string is made first: text may be the old string's own.
 void replace_string(HCTL hctl, size_t offset, const char* text) {
+  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
   ListData* d = data(hctl);
   HOSTSTRING old;
   std::memcpy(&old, reinterpret_cast<char*>(d) + offset, sizeof old);
-  HOSTSTRING none = 0;
-  std::memcpy(reinterpret_cast<char*>(d) + offset, &none, sizeof none);
-  if (old) HOSTFREESTRING(old);
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  d = data(hctl);
   std::memcpy(reinterpret_cast<char*>(d) + offset, &hs, sizeof hs);
+  if (old) HOSTFREESTRING(old);
 }
 
 void start_values(HCTL hctl) {
@@ -82,9 +80,9 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       invalidate(hwnd);
       return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
     case LP_BORDERTYPE:
-      list_border_width(d);
-      place_vscroll(hctl);
-      place_hscroll(hctl);
+      LISTBORDERWIDTH(d);
+      LISTPLACEVSCROLL(hctl);
+      LISTPLACEHSCROLL(hctl);
       invalidate(hwnd);
       return 0;
     case LP_TEXTPOSITION:
@@ -110,7 +108,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return 0;
     case LP_LISTCOUNT:
       d->listCount = low;
-      vscroll_range(hctl);
+      LISTVSCROLLRANGE(hctl);
       invalidate(hwnd);
       return 0;
     case LP_COLUMNS:
@@ -119,10 +117,9 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return 0;
     case LP_COLUMNWIDTHS: {
       const char* text = reinterpret_cast<const char*>(lp);
+      PARSECOLUMNWIDTHS(d->widths, text);
       replace_string(hctl, offsetof(ListData, columnWidths), text);
-      d = data(hctl);
-      parse_column_widths(d->widths, text);
-      hscroll_range(hctl);
+      LISTHSCROLLRANGE(hctl);
       lay_out(hctl, hwnd);
       return 0;
     }
@@ -144,18 +141,18 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
 
 void paint(HCTL hctl, HWND hwnd, HDC given) {
   if (given) {
-    list_paint(hwnd, hctl, given);
+    LISTPAINT(hwnd, hctl, given);
     return;
   }
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) list_paint(hwnd, hctl, dc);
+  if (dc) LISTPAINT(hwnd, hctl, dc);
   EndPaint(hwnd, &ps);
 }
 
 }  // namespace
 
-void list_border_width(ListData* d) {
+void LISTBORDERWIDTH(ListData* d) {
   int16_t top, bottom, right, left;
   switch (border_type(d)) {
     case 0:
@@ -179,7 +176,7 @@ void list_border_width(ListData* d) {
   d->borderLeft = left;
 }
 
-void parse_column_widths(int16_t* widths, const char* text) {
+void PARSECOLUMNWIDTHS(int16_t* widths, const char* text) {
   for (int k = 0; k < LIST_COLUMNS; ++k) widths[k] = LIST_WIDTH_DEFAULT;
   if (!text) text = "";
   // The running value saturates instead of wrapping: a long run of digits
@@ -223,7 +220,7 @@ void picture_cells(HCTL hctl, int16_t* cellWidth, int16_t* cellHeight, HBITMAP* 
   if (bitmap) *bitmap = info.handle;
 }
 
-void list_size(HCTL hctl, HWND hwnd) {
+void LISTSIZE(HCTL hctl, HWND hwnd) {
   int16_t cw, ch;
   picture_cells(hctl, &cw, &ch, nullptr);
   ListData* d = data(hctl);
@@ -268,10 +265,10 @@ void list_size(HCTL hctl, HWND hwnd) {
   d->visibleRows = d->rowHeight > 0 ? static_cast<int16_t>(avail / d->rowHeight) : 0;
   if (d->visibleRows < 0) d->visibleRows = 0;
 
-  vscroll_range(hctl);
-  place_vscroll(hctl);
-  hscroll_range(hctl);
-  place_hscroll(hctl);
+  LISTVSCROLLRANGE(hctl);
+  LISTPLACEVSCROLL(hctl);
+  LISTHSCROLLRANGE(hctl);
+  LISTPLACEHSCROLL(hctl);
 
   d = data(hctl);
   int minW = GetSystemMetrics(SM_CXVSCROLL) + d->cellWidth + 10;
@@ -283,7 +280,7 @@ void list_size(HCTL hctl, HWND hwnd) {
   }
 }
 
-void fire_get_text(HCTL hctl, HWND hwnd) {
+void FIREGETTEXT(HCTL hctl, HWND hwnd) {
   auto* rec = reinterpret_cast<GETTEXTREQUEST*>(SendMessage(hwnd, LIST_GETTEXTRECORD, 0, 0));
   if (!rec) return;
   int16_t listIndex = rec->listIndex;
@@ -339,13 +336,13 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case HM_PROPERTYPOPUP:
       return vx::property_popup(hctl, hwnd, wp, lp, LP_ABOUT);
     case WM_SIZE:
-      list_size(hctl, hwnd);
+      LISTSIZE(hctl, hwnd);
       InvalidateRect(hwnd, nullptr, FALSE);
       break;
     case WM_SETFONT:
       d->font = static_cast<HFONT>(wp);
       if (LOWORD(lp)) {
-        list_size(hctl, hwnd);
+        LISTSIZE(hctl, hwnd);
         InvalidateRect(hwnd, nullptr, FALSE);
       }
       return 0;
@@ -359,18 +356,18 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case LIST_GETTEXTRECORD:
       return reinterpret_cast<LRESULT>(&request());
     case HM_REFLECTEDCOMMAND:
-      if (HIWORD(lp) == LISTN_GETTEXT) fire_get_text(hctl, hwnd);
+      if (HIWORD(lp) == LISTN_GETTEXT) FIREGETTEXT(hctl, hwnd);
       break;
     case WM_VSCROLL:
-      on_vscroll(hwnd, hctl, static_cast<WORD>(wp), static_cast<int16_t>(LOWORD(lp)));
+      LISTVSCROLL(hwnd, hctl, static_cast<WORD>(wp), static_cast<int16_t>(LOWORD(lp)));
       break;
     case WM_HSCROLL:
-      on_hscroll(hwnd, hctl, static_cast<WORD>(wp), static_cast<int16_t>(LOWORD(lp)));
+      LISTHSCROLL(hwnd, hctl, static_cast<WORD>(wp), static_cast<int16_t>(LOWORD(lp)));
       break;
     case WM_KEYDOWN:
       SetFocus(hwnd);
       SetCapture(hwnd);
-      on_key_down(hwnd, hctl, static_cast<WORD>(wp));
+      LISTKEYDOWN(hwnd, hctl, static_cast<WORD>(wp));
       break;
     case WM_KEYUP:
     case WM_LBUTTONUP:

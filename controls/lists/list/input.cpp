@@ -62,7 +62,7 @@ void create_scroll_bars(HCTL hctl, HWND hwnd) {
                            nullptr);
   ListData* d = data(hctl);
   d->vbar = vbar;
-  vscroll_range(hctl);
+  LISTVSCROLLRANGE(hctl);
   d = data(hctl);
   if (vbar && vbar_shown(d)) ShowWindow(vbar, SW_SHOWNORMAL);
   if (vbar) UpdateWindow(vbar);
@@ -71,7 +71,7 @@ void create_scroll_bars(HCTL hctl, HWND hwnd) {
   HWND hbar = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_HORZ, hb.x, hb.y, hb.w, hb.h, hwnd, 0, inst, nullptr);
   d = data(hctl);
   d->hbar = hbar;
-  hscroll_range(hctl);
+  LISTHSCROLLRANGE(hctl);
   d = data(hctl);
   if (hbar) {
     ShowWindow(hbar, d->hscroll ? SW_SHOWNORMAL : SW_HIDE);
@@ -80,7 +80,7 @@ void create_scroll_bars(HCTL hctl, HWND hwnd) {
   SetFocus(focus);
 }
 
-void place_vscroll(HCTL hctl) {
+void LISTPLACEVSCROLL(HCTL hctl) {
   ListData* d = data(hctl);
   if (!d->vbar) return;
   Box b = vbar_box(hctl);
@@ -92,7 +92,7 @@ void place_vscroll(HCTL hctl) {
   UpdateWindow(bar);
 }
 
-void place_hscroll(HCTL hctl) {
+void LISTPLACEHSCROLL(HCTL hctl) {
   ListData* d = data(hctl);
   if (!d->hbar) return;
   Box b = hbar_box(hctl);
@@ -104,12 +104,12 @@ void place_hscroll(HCTL hctl) {
   UpdateWindow(bar);
 }
 
-void vscroll_range(HCTL hctl) {
+void LISTVSCROLLRANGE(HCTL hctl) {
   ListData* d = data(hctl);
   if (d->vbar) SetScrollRange(d->vbar, SB_CTL, 0, static_cast<int>(max_top(d)), TRUE);
 }
 
-void hscroll_range(HCTL hctl) {
+void LISTHSCROLLRANGE(HCTL hctl) {
   ListData* d = data(hctl);
   if (!d->hbar) return;
   // The sum is formed in 32 bits and the range cut to the largest position.
@@ -125,7 +125,7 @@ void hscroll_range(HCTL hctl) {
   SetScrollPos(bar, SB_CTL, 0, TRUE);
 }
 
-void on_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
+void LISTVSCROLL(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
   ListData* d = data(hctl);
   int32_t top = d->topItem, maxTop = max_top(d), dlt;
   switch (code) {
@@ -146,7 +146,7 @@ void on_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
   invalidate(hwnd);
 }
 
-void on_hscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
+void LISTHSCROLL(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
   ListData* d = data(hctl);
   HWND bar = d->hbar;
   if (!bar) return;
@@ -171,10 +171,11 @@ void on_hscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
   invalidate(hwnd);
 }
 
-void on_key_down(HWND hwnd, HCTL hctl, WORD vk) {
+void LISTKEYDOWN(HWND hwnd, HCTL hctl, WORD vk) {
   ListData* d = data(hctl);
-  int32_t old = d->selected, sel = d->selected, top = d->topItem;
-  int32_t rows = d->visibleRows, maxTop = max_top(d);
+  // 64-bit steps: a program may have set Selected to any 32-bit value.
+  int64_t old = d->selected, sel = d->selected, top = d->topItem;
+  int64_t rows = d->visibleRows, maxTop = max_top(d);
   switch (vk) {
     case VK_PRIOR: sel -= rows; break;
     case VK_NEXT: sel += rows; break;
@@ -185,13 +186,13 @@ void on_key_down(HWND hwnd, HCTL hctl, WORD vk) {
     default: break;
   }
   // A negative ListCount counts as an empty list: nothing can be selected.
-  int32_t count = std::max<int32_t>(int32_t{d->listCount}, 0);
+  int64_t count = std::max<int64_t>(d->listCount, 0);
   if (sel < 0) sel = 0;
   if (sel >= count) sel = count - 1;
-  if (sel < top) top = std::max<int32_t>(sel, 0);
+  if (sel < top) top = std::max<int64_t>(sel, 0);
   else if (sel >= top + rows) top = std::min(sel - rows + 1, maxTop);
-  d->selected = sel;
-  d->topItem = top;
+  d->selected = static_cast<int32_t>(sel);
+  d->topItem = static_cast<int32_t>(top);
   if (d->vbar) SetScrollPos(d->vbar, SB_CTL, static_cast<int16_t>(top), TRUE);
   invalidate(hwnd);
   if (sel != old) {
@@ -200,7 +201,7 @@ void on_key_down(HWND hwnd, HCTL hctl, WORD vk) {
   }
 }
 
-int hit_test(const ListData* d, int y) {
+int LISTHITTEST(const ListData* d, int y) {
   if (d->rowHeight <= 0) return -1;
   int row = (y - 1) / d->rowHeight;
   if (row < 0 || row >= d->visibleRows || d->topItem + row >= d->listCount) return -1;
@@ -211,7 +212,7 @@ void on_click(HWND hwnd, HCTL hctl, int y) {
   SetFocus(hwnd);
   SetCapture(hwnd);
   ListData* d = data(hctl);
-  int row = hit_test(d, y);
+  int row = LISTHITTEST(d, y);
   if (row < 0) return;
   int32_t old = d->selected;
   d->selected = d->topItem + row;
@@ -226,7 +227,7 @@ void on_click(HWND hwnd, HCTL hctl, int y) {
 
 void on_drag(HWND hwnd, HCTL hctl, int y) {
   ListData* d = data(hctl);
-  int row = hit_test(d, y);
+  int row = LISTHITTEST(d, y);
   if (row < 0 || d->topItem + row == d->selected) return;
   int32_t old = static_cast<int16_t>(d->selected);
   int32_t sel = d->topItem + row;

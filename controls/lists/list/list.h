@@ -165,30 +165,30 @@ inline int border_type(const ListData* d) { return d->borderType & 0xFF; }
 GETTEXTREQUEST& request();
 
 // Model and layout (ctrlproc.cpp)
-void list_size(HCTL hctl, HWND hwnd);
-void list_border_width(ListData* d);
+void LISTSIZE(HCTL hctl, HWND hwnd);
+void LISTBORDERWIDTH(ListData* d);
 // Fills widths[] from text (at most LIST_TEXT_MAX characters are read).
-void parse_column_widths(int16_t* widths, const char* text);
-void fire_get_text(HCTL hctl, HWND hwnd);
+void PARSECOLUMNWIDTHS(int16_t* widths, const char* text);
+void FIREGETTEXT(HCTL hctl, HWND hwnd);
 // Cell size of the Picture's grid (0 by 0 when it is no bitmap); the bitmap
 // handle in *bitmap when one is wanted.
 void picture_cells(HCTL hctl, int16_t* cellWidth, int16_t* cellHeight, HBITMAP* bitmap);
 
 // Painting (paint.cpp)
-void list_paint(HWND hwnd, HCTL hctl, HDC hdc);
+void LISTPAINT(HWND hwnd, HCTL hctl, HDC hdc);
 
 // Scroll bars and input (input.cpp)
 int32_t max_top(const ListData* d);
 bool vbar_shown(const ListData* d);
 void create_scroll_bars(HCTL hctl, HWND hwnd);
-void place_vscroll(HCTL hctl);
-void place_hscroll(HCTL hctl);
-void vscroll_range(HCTL hctl);
-void hscroll_range(HCTL hctl);
-void on_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos);
-void on_hscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos);
-void on_key_down(HWND hwnd, HCTL hctl, WORD vk);
-int hit_test(const ListData* d, int y);
+void LISTPLACEVSCROLL(HCTL hctl);
+void LISTPLACEHSCROLL(HCTL hctl);
+void LISTVSCROLLRANGE(HCTL hctl);
+void LISTHSCROLLRANGE(HCTL hctl);
+void LISTVSCROLL(HWND hwnd, HCTL hctl, WORD code, int16_t pos);
+void LISTHSCROLL(HWND hwnd, HCTL hctl, WORD code, int16_t pos);
+void LISTKEYDOWN(HWND hwnd, HCTL hctl, WORD vk);
+int LISTHITTEST(const ListData* d, int y);
 void on_click(HWND hwnd, HCTL hctl, int y);
 void on_drag(HWND hwnd, HCTL hctl, int y);
 

@@ -7,11 +7,13 @@ namespace {
 
 #define OFS(f) static_cast<BYTE>(offsetof(ListData, f))
 
-// Flag sets of the property list: the host stores the value (kHost), only the
-// control stores it (kControl), or nobody does (kNone); all are saved, read
-// from the block and followed by HM_SETPROPERTY.
+// Flag sets of the property list: the host stores the value (kHost), or only
+// the control does (kControl); all are saved, read from the block and followed
+// by HM_SETPROPERTY. The string properties carry PROPF_STOREDATA as well, but
+// the host leaves a string field to the control, which keeps its HOSTSTRING.
 constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
+constexpr DWORD kString = kHost;
 constexpr DWORD kPicture = kHost | PROPF_CHECKMSG;
 constexpr DWORD kHidden = PROPF_HIDDEN;
 
@@ -57,7 +59,7 @@ PROP(PicYOffset, INTEGER, kHost, picYOffset);
 PROP(TextXOffset, INTEGER, kHost, textXOffset);
 PROP(TextYOffset, INTEGER, kHost, textYOffset);
 PROP(HScroll, BOOLEAN, kHost, hscroll);
-PROP(ColumnWidths, STRING, kControl, columnWidths);
+PROP(ColumnWidths, STRING, kString, columnWidths);
 PROP(UpdateList, INTEGER, kControl | kHidden, updateList);
 PROP(GridLines, BOOLEAN, kHost, gridLines);
 PROP(GridLineColor, COLOR, kHost, gridLineColor);
@@ -69,7 +71,7 @@ PROP(LoadAlignment, INTEGER, kHost | kHidden, loadAlignment);
 PROP(LoadBackColor, COLOR, kHost | kHidden, loadBackColor);
 PROP(LoadForeColor, COLOR, kHost | kHidden, loadForeColor);
 PROP(LoadPicture, INTEGER, kHost | kHidden, loadPicture);
-PROP(LoadText, STRING, kControl | kHidden, loadText);
+PROP(LoadText, STRING, kString | kHidden, loadText);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),          // 0

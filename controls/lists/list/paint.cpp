@@ -51,7 +51,7 @@ void column_text(const char* text, int j, char* out, size_t size) {
 
 int32_t vbar_width(const ListData* d) { return vbar_shown(d) ? GetSystemMetrics(SM_CXVSCROLL) : 0; }
 
-void row_bevel(HCTL hctl, HDC dc, int row, int kind, int32_t W) {
+void LISTROWBEVEL(HCTL hctl, HDC dc, int row, int kind, int32_t W) {
   if (kind != 1 && kind != 2) return;
   ListData* d = data(hctl);
   int32_t top = d->borderTop + row * d->rowHeight;
@@ -70,7 +70,7 @@ void row_bevel(HCTL hctl, HDC dc, int row, int kind, int32_t W) {
   }
 }
 
-void paint_border(HCTL hctl, HDC dc, const RECT& r) {
+void LISTPAINTBORDER(HCTL hctl, HDC dc, const RECT& r) {
   ListData* d = data(hctl);
   int type = border_type(d);
   int32_t l = r.left, t = r.top, rr = r.right, b = r.bottom;
@@ -109,7 +109,7 @@ void paint_border(HCTL hctl, HDC dc, const RECT& r) {
   }
 }
 
-void paint_picture(HWND hwnd, HCTL hctl, HDC dc, int16_t cell, int row, int32_t hoff) {
+void LISTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC dc, int16_t cell, int row, int32_t hoff) {
   int16_t cw, ch;
   HBITMAP bmp;
   picture_cells(hctl, &cw, &ch, &bmp);
@@ -189,9 +189,11 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
   int16_t rowPicture;
   if ((d->loadType & 0xFF) == 1) {
     rec.alignment = d->loadAlignment;
-    rowBack = d->loadBackColor;
-    rowFore = d->loadForeColor;
     rowPicture = d->loadPicture;
+    // The Load colours are colour properties: a system colour is resolved.
+    rowBack = GETCONTROLCOLOR(hctl, LP_LOADBACKCOLOR);
+    rowFore = GETCONTROLCOLOR(hctl, LP_LOADFORECOLOR);
+    d = data(hctl);
     const char* t = d->loadText ? HOSTDEREFSTRING(d->loadText) : nullptr;
     d = data(hctl);
     size_t n = t ? strnlen(t, LIST_TEXT_MAX) : 0;
@@ -258,12 +260,12 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
     w = d->widths[j];
   }
 
-  if (rowPicture > 0) paint_picture(hwnd, hctl, dc, rowPicture, i, hoff);
+  if (rowPicture > 0) LISTPAINTPICTURE(hwnd, hctl, dc, rowPicture, i, hoff);
 
   d = data(hctl);
   int st = style(d);
-  if (st == 1) row_bevel(hctl, dc, i, isSelected ? 2 : 1, W);
-  else if (st == 2) row_bevel(hctl, dc, i, isSelected ? 1 : 2, W);
+  if (st == 1) LISTROWBEVEL(hctl, dc, i, isSelected ? 2 : 1, W);
+  else if (st == 2) LISTROWBEVEL(hctl, dc, i, isSelected ? 1 : 2, W);
 
   d = data(hctl);
   if (d->hasFocus && (isSelected || (d->selected == -1 && i == 0))) {
@@ -275,7 +277,7 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
 
 }  // namespace
 
-void list_paint(HWND hwnd, HCTL hctl, HDC given) {
+void LISTPAINT(HWND hwnd, HCTL hctl, HDC given) {
   COLORREF back = GETCONTROLCOLOR(hctl, LP_BACKCOLOR);
   COLORREF fore = GETCONTROLCOLOR(hctl, LP_FORECOLOR);
   RECT wr{};
@@ -333,7 +335,7 @@ void list_paint(HWND hwnd, HCTL hctl, HDC given) {
       HOSTFREESTRING(name);
     }
     d = data(hctl);
-    for (int i = 0; i < d->visibleRows; d = data(hctl), ++i) row_bevel(hctl, dc, i, style(d), W);
+    for (int i = 0; i < d->visibleRows; d = data(hctl), ++i) LISTROWBEVEL(hctl, dc, i, style(d), W);
   } else {
     for (int i = 0; d && i < d->visibleRows && d->topItem + i < d->listCount; d = data(hctl), ++i)
       paint_row(hwnd, hctl, dc, i, back, fore, W, hoff);
@@ -370,7 +372,7 @@ void list_paint(HWND hwnd, HCTL hctl, HDC given) {
     SetROP2(dc, R2_COPYPEN);
   }
 
-  paint_border(hctl, dc, client);
+  LISTPAINTBORDER(hctl, dc, client);
 
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   if (oldFont) SelectObject(dc, oldFont);
@@ -384,7 +386,7 @@ void list_paint(HWND hwnd, HCTL hctl, HDC given) {
   }
 
   d = data(hctl);
-  if (d && vbar_shown(d)) place_vscroll(hctl);
+  if (d && vbar_shown(d)) LISTPLACEVSCROLL(hctl);
   d = data(hctl);
   if (d) d->paintDirect = 0;
 }

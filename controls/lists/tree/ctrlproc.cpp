@@ -194,6 +194,8 @@ void add_text(HCTL hctl, HWND hwnd, const char* text) {
   add_node(hctl, hwnd, buf);
   size_list(hwnd, hctl);
   d = data(hctl);
+  if (d && d->topNode > 0) sync_scroll_pos(hctl);  // a node inserted above the view, after the range
+  d = data(hctl);
   if (d) invalidate_list(hwnd, d);
 }
 

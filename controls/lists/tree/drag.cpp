@@ -1,5 +1,5 @@
 // Drop-target feedback, DropNode, and node information (GetInfo, full paths).
-#include <cstring>
+#include <vector>
 
 #include "tree.h"
 
@@ -112,23 +112,16 @@ void full_path_info(HCTL hctl, int j) {
     level = n[j].level;
     parent = n[j].parent;
     if (!virtual_mode(d)) {
-      // Built from the node up, each piece put in front; the result is cut
-      // to the buffer, so a deep path loses its end.
-      char full[(TREE_TEXT_MAX + 1) * 64 + 1];
+      // The chain from the node up to its top-level ancestor, then the pieces
+      // from the top down; the path is cut at the buffer, so a deep one loses its end.
+      std::vector<int> chain;
+      for (int i = j; i >= 0; i = n[i].parent >= 0 && n[i].parent < i ? n[i].parent : -1) chain.push_back(i);
       int len = 0;
-      int depth = 0;
-      for (int i = j; i >= 0 && depth < 64; ++depth) {
+      for (auto it = chain.rbegin(); it != chain.rend() && len < TREE_PATH_MAX - 1; ++it) {
         char piece[TREE_TEXT_MAX + 2] = "\\";
-        node_text(d, n, i, piece + 1, TREE_TEXT_MAX + 1);
-        const int pl = static_cast<int>(std::strlen(piece));
-        std::memmove(full + pl, full, len);
-        std::memcpy(full, piece, pl);
-        len += pl;
-        int p = n[i].parent;
-        i = p >= 0 && p < i ? p : -1;
+        node_text(d, n, *it, piece + 1, TREE_TEXT_MAX + 1);
+        for (const char* c = piece; *c && len < TREE_PATH_MAX - 1; ++c) path[len++] = *c;
       }
-      if (len > TREE_PATH_MAX - 1) len = TREE_PATH_MAX - 1;
-      std::memcpy(path, full, len);
       path[len] = 0;
     }
   }
@@ -167,6 +160,7 @@ void get_info(HCTL hctl, int kind) {
       unlock_nodes(d);
       if (kind == 3) {
         n = lock_nodes(d);
+        if (!n) return;
         int last = S;
         while (last + 1 < d->listCount && n[last + 1].level > level) ++last;
         unlock_nodes(d);

@@ -17,6 +17,18 @@ VXAPI void ADDVIRTUALNODE(HCTL hctl, HWND hwnd, LPCSTR text) {
 VXAPI void CHANGENODEITEM(HCTL hctl, HWND hwnd, WORD kind, LONG value) {
   if (block(hctl) && kind >= 1 && kind <= 8) change_node_item(hctl, hwnd, kind, value);
 }
+VXAPI void TESTENDNODE(HCTL hctl) {
+  if (block(hctl)) test_end(hctl);
+}
+VXAPI void CHANGENODELEVEL(HCTL hctl, int16_t level) {
+  if (block(hctl)) relevel(hctl, level, false);
+}
+VXAPI void MOVEINSERTLEVEL(HCTL hctl, int16_t level) {
+  if (block(hctl)) relevel(hctl, level, true);
+}
+VXAPI void SHIFTNODE(HCTL hctl, int16_t to, int16_t from) {
+  if (block(hctl)) shift_node(hctl, to, from);
+}
 VXAPI void EXAMINENODE(HCTL hctl, HWND hwnd) {
   if (block(hctl)) examine_node(hctl, hwnd);
 }
@@ -108,4 +120,15 @@ VXAPI void NODEDRAGDROP(HWND hwnd, HCTL hctl, int16_t y) {
 }
 VXAPI void DRAWDRAGBORDER(HWND hwnd, HCTL hctl) {
   if (block(hctl)) draw_drag_border(hwnd, hctl);
+}
+
+// The key and scroll handlers, exported under the names of the messages they
+// handle; the C++ names differ, since those names are the message macros.
+VXAPI void tree_key_down(HWND hwnd, HCTL hctl, WORD vk) __asm__("WM_KEYDOWN");
+VXAPI void tree_key_down(HWND hwnd, HCTL hctl, WORD vk) {
+  if (block(hctl)) on_key_down(hctl, hwnd, vk);
+}
+VXAPI void tree_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) __asm__("WM_VSCROLL");
+VXAPI void tree_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
+  if (block(hctl)) on_vscroll(hctl, hwnd, code, pos);
 }

@@ -170,11 +170,14 @@ bool in_list(HWND hwnd, HCTL hctl, bool scroll) {
   if (!scroll || found) return found;
   const int p = scroll_pos(d);
   if (S < d->topNode) {
+    // A hidden selection is brought into view through the nearest displayed
+    // node before it: the top node is always a displayed one.
+    const int t = shown(d, S) ? S : prev_of(d, S);
     int e = 0;
-    for (int j = S; j < d->topNode; ++j)
+    for (int j = t; j < d->topNode; ++j)
       if (shown(d, j)) ++e;
-    d->topNode = static_cast<uint16_t>(S);
-    set_scroll_pos(d, S == 0 ? 0 : p - e);
+    d->topNode = static_cast<uint16_t>(t);
+    set_scroll_pos(d, t == 0 ? 0 : p - e);
   } else if (S > d->topNode) {
     int start = last_filled(d);
     if (start < 0) start = d->topNode;

@@ -100,6 +100,7 @@ void change_node_level(TreeData* d, TREENODE* n, int v, Errors& err) {
   }
   TREENODE& e = n[last];
   const bool wasShown = display_node(d, n, last);
+  const int oldParent = parent_of(d, n, last);
   int p = last - 1;
   if (v == n[p].level + 1) {
     e.level = static_cast<int16_t>(v);
@@ -125,6 +126,20 @@ void change_node_level(TreeData* d, TREENODE* n, int v, Errors& err) {
     n[w].lastSibling = 0;
   }
   for (int a = parent_of(d, n, last); a >= 0; a = parent_of(d, n, a)) n[a].lastSibling = 1;
+  // The node left its old parent: a parent left without children loses its
+  // box; otherwise the node's previous sibling is now the last one.
+  if (oldParent >= 0 && oldParent != e.parent) {
+    if (oldParent == p) {
+      n[p].hasChildren = 0;
+      n[p].expanded = 0;
+    } else {
+      for (int j = p; j > oldParent; j = parent_of(d, n, j))
+        if (n[j].parent == oldParent) {
+          n[j].lastSibling = 1;
+          break;
+        }
+    }
+  }
   const bool shown = display_node(d, n, last);
   if (wasShown && !shown) --d->displayed;
   if (!wasShown && shown) ++d->displayed;
@@ -143,8 +158,16 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
     return;
   }
   const bool wasShown = display_node(d, n, e);
+  int moved = 0;  // change in the displayed count of other nodes that got a new parent
   if (v > w) {
     TREENODE& p = n[e - 1];
+    // Moving down out of a group whose last node it was: the previous node of
+    // its old level closes that group.
+    if (lv < w && n[e].lastSibling) {
+      int j = e - 1;
+      while (j >= 0 && n[j].level != lv) j = parent_of(d, n, j);
+      if (j >= 0) n[j].lastSibling = 1;
+    }
     p.hasChildren = 1;
     p.lastSibling = lv < w ? 1 : n[e].lastSibling;
     n[e].level = static_cast<int16_t>(v);
@@ -154,15 +177,28 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
       n[e].hasChildren = 0;
       n[e].expanded = 0;
     } else {
+      // Its children become its next siblings: it keeps none of them.
+      const bool childrenShown = n[e].expanded != 0, siblingsShown = p.expanded != 0;
       for (int j = e + 1; j < d->listCount && n[j].level >= v; ++j)
-        if (n[j].level == v) n[j].parent = static_cast<int16_t>(e - 1);
+        if (n[j].level == v) {
+          n[j].parent = static_cast<int16_t>(e - 1);
+          moved += int(siblingsShown) - int(childrenShown);
+        }
+      n[e].lastSibling = 0;
+      n[e].hasChildren = 0;
+      n[e].expanded = 0;
     }
   } else if (v > l) {
     if (n[e].lastSibling) {
       int j = e - 1;
       while (j >= 0 && n[j].level != lv) j = parent_of(d, n, j);
-      if (j >= 0) n[j].lastSibling = 1;
-      else err.add(e);
+      if (j >= 0) {
+        n[j].lastSibling = 1;
+      } else if (int op = parent_of(d, n, e); op >= 0) {
+        // No earlier sibling: it was its parent's only child.
+        n[op].hasChildren = 0;
+        n[op].expanded = 0;
+      }
     }
     int x = e - 1;
     while (x >= 0 && n[x].level != v) x = parent_of(d, n, x);
@@ -179,9 +215,9 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
     return;
   }
   const bool shown = display_node(d, n, e);
-  if (wasShown != shown) {
-    if (shown) ++d->displayed;
-    else --d->displayed;
+  const int change = int(shown) - int(wasShown) + moved;
+  if (change) {
+    d->displayed = static_cast<uint16_t>(d->displayed + change);
     if (d->topNode > e) sync_scroll(d, n);
   }
 }
@@ -270,10 +306,7 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (d->selected >= k) ++d->selected;
     if (d->selFirst >= k) ++d->selFirst;
     if (d->selLast >= k) ++d->selLast;
-    if (d->topNode >= k && d->topNode > 0) {
-      ++d->topNode;
-      sync_scroll(d, n);
-    }
+    if (d->topNode >= k && d->topNode > 0) ++d->topNode;  // the position follows at the next layout
   } else {
     if (count > 0) test_end_node(d, n);
     node.level = 1;
@@ -303,6 +336,41 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
   unlock_nodes(d);
   (void)hwnd;
   err.fire(hctl);
+}
+
+void sync_scroll_pos(HCTL hctl) {
+  TreeData* d = data(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return;
+  sync_scroll(d, n);
+  unlock_nodes(d);
+}
+
+void test_end(HCTL hctl) {
+  TreeData* d = data(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return;
+  if (d->listCount > 0) test_end_node(d, n);
+  unlock_nodes(d);
+}
+
+void relevel(HCTL hctl, int v, bool middle) {
+  TreeData* d = data(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return;
+  Errors err;
+  if (middle) move_insert_level(d, n, v, err);
+  else change_node_level(d, n, v, err);
+  unlock_nodes(d);
+  err.fire(hctl);
+}
+
+void shift_node(HCTL hctl, int to, int from) {
+  TreeData* d = data(hctl);
+  TREENODE* n = lock_nodes(d);
+  if (!n) return;
+  if (to >= 0 && to < d->listCount && from >= 0 && from < d->listCount) n[to] = n[from];
+  unlock_nodes(d);
 }
 
 void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
@@ -379,13 +447,12 @@ void expand_node(HCTL hctl, HWND hwnd, int s) {
       if (n[j].lastSibling) break;
     }
   }
-  if (count > 0 && !was) {
-    d->displayed = static_cast<uint16_t>(d->displayed + count);
-    if (s < d->topNode) sync_scroll(d, n);
-  }
+  const bool above = count > 0 && !was && s < d->topNode;  // more displayed nodes above the view
+  if (count > 0 && !was) d->displayed = static_cast<uint16_t>(d->displayed + count);
   unlock_nodes(d);
   if (count > 0) {
     size_list(hwnd, hctl);
+    if (above) sync_scroll_pos(hctl);  // after the range has grown
     fire_index(hctl, TE_EXPAND, s);
   }
 }
@@ -514,6 +581,7 @@ void delete_all_nodes(TreeData* d) {
   d->lastRow = 0;
   d->textUsed = 0;
   d->current = d->selected = d->selFirst = d->selLast = -1;
+  for (int16_t& r : d->rows) r = -1;  // no row shows a node any more
   if (d->scrollBar) set_scroll_pos(d, 0);
 }
 

@@ -254,6 +254,10 @@ int previous_node(const TreeData* d, const TREENODE* n, int i);
 int next_node(const TreeData* d, const TREENODE* n, int i);
 void add_node(HCTL hctl, HWND hwnd, const char* text);
 void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t value);
+void sync_scroll_pos(HCTL hctl);  // scroll position = displayed nodes above the top node
+void test_end(HCTL hctl);                        // the last-sibling flag before an append
+void relevel(HCTL hctl, int level, bool middle);  // the current node: last (false) or in the middle
+void shift_node(HCTL hctl, int to, int from);     // copies one record over another
 void examine_node(HCTL hctl, HWND hwnd);
 void expand_node(HCTL hctl, HWND hwnd, int node);
 void collapse_node(HCTL hctl, HWND hwnd, int node);

@@ -320,7 +320,7 @@ void create_children(HWND hwnd, Combo* c, const CREATESTRUCT* cs) {
     c->edit = CreateWindow("EDIT", "", es, 0, 0, 10, c->field_h, hwnd,
                            static_cast<HMENU>(kEditId), inst, nullptr);
   }
-  DWORD ls = WS_BORDER | WS_VSCROLL | LBS_NOTIFY;
+  DWORD ls = WS_BORDER | LBS_NOTIFY | (style & WS_VSCROLL);
   if (style & CBS_SORT) ls |= LBS_SORT;
   if (style & CBS_HASSTRINGS) ls |= LBS_HASSTRINGS;
   if (style & CBS_OWNERDRAWFIXED) ls |= LBS_OWNERDRAWFIXED;
@@ -398,6 +398,10 @@ void combo_list_done(HWND combo, bool ok) {
 LRESULT CALLBACK combobox_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     g_combos.create(hwnd);
+    // WS_VSCROLL and WS_HSCROLL are meant for the list: the combo box has no bars.
+    DWORD style = style_of(hwnd);
+    if (style & (WS_VSCROLL | WS_HSCROLL))
+      SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style & ~(WS_VSCROLL | WS_HSCROLL)));
     return DefWindowProc(hwnd, msg, wp, lp);
   }
   Combo* c = g_combos.ensure(hwnd);

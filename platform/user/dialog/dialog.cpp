@@ -81,16 +81,25 @@ DWORD system_base_units() {
 
 bool is_push_button(UINT code) { return code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON); }
 
-// Gives the default-button look to `hbtn` (0: back to the dialog's default id).
+// Push buttons whose look BM_SETSTYLE may switch; an owner-drawn or user button
+// (and any superclass built on them) keeps its style.
+bool restylable(HWND h) {
+  LONG type = LONG(GetWindowLong(h, GWL_STYLE) & 0x0F);
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// Gives the default-button look to `hbtn` (0, or a button that cannot take the
+// look: back to the dialog's default id).
 void show_default(HWND hdlg, HWND hbtn) {
   DlgState* s = state(hdlg);
   if (!s) return;
+  if (hbtn && !restylable(hbtn)) hbtn = 0;
   HWND target = hbtn ? hbtn : (s->def_id ? GetDlgItem(hdlg, s->def_id) : HWND(0));
   for (HWND c = GetWindow(hdlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
     UINT code = dlg_code(c);
-    if ((code & DLGC_DEFPUSHBUTTON) && c != target) SendMessage(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if ((code & DLGC_DEFPUSHBUTTON) && c != target && restylable(c)) SendMessage(c, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
-  if (target && (dlg_code(target) & DLGC_UNDEFPUSHBUTTON)) SendMessage(target, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  if (target && (dlg_code(target) & DLGC_UNDEFPUSHBUTTON) && restylable(target)) SendMessage(target, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 }  // namespace

@@ -469,7 +469,7 @@ LRESULT DefFrameProc(HWND hwnd, HWND hwndMDIClient, UINT uMsg, WPARAM wParam, LP
       }
       break;
     case WM_MENUCHAR:
-      if (wParam == '-' && c->active && c->maximized) {
+      if (wParam == '-' && c->active) {  // Alt+hyphen: the active child's system menu
         SendMessage(c->active, WM_SYSCOMMAND, SC_KEYMENU, '-');
         return MAKELRESULT(0, 1);
       }

@@ -150,6 +150,7 @@ HWND show_popup(Loop& L, HMENU sub, int x, int y, UINT align) {
 }
 
 void update_system_menu(HWND hwnd, HMENU sys);
+void system_popup_origin(HWND hwnd, int* x, int* y);
 
 // Opens the popup of the selected item of level li.
 void open(Loop& L, size_t li, bool select_first) {
@@ -307,6 +308,61 @@ void on_mouse(Loop& L, UINT msg, POINT pt) {
   }
 }
 
+// The owner's menu bar, when it has one with items (a child window has none).
+HMENU bar_of(const Loop& L) {
+  if (GetWindowLong(L.owner, GWL_STYLE) & WS_CHILD) return 0;
+  HMENU bar = GetMenu(L.owner);
+  Menu* m = menu_get(bar);
+  return m && !m->items.empty() ? bar : 0;
+}
+
+// The system menu sits before the first and after the last item of the bar: the
+// arrow keys move between the bar and the owner's system menu popup.
+bool can_reach_system(const Loop& L) {
+  return L.lv[0].bar && (GetWindowLong(L.owner, GWL_STYLE) & WS_SYSMENU) && GetSystemMenu(L.owner, FALSE);
+}
+
+void to_system(Loop& L) {
+  HMENU sys = GetSystemMenu(L.owner, FALSE);
+  close_from(L, 0);
+  L.system = true;
+  update_system_menu(L.owner, sys);
+  SendMessage(L.owner, WM_MENUSELECT, WPARAM(sys), MAKELPARAM(MF_POPUP | MF_HILITE | MF_SYSMENU, sys));
+  SendMessage(L.owner, WM_INITMENUPOPUP, sys, MAKELPARAM(0, 1));
+  if (L.done || !IsWindow(L.owner)) return;
+  int x, y;
+  system_popup_origin(L.owner, &x, &y);
+  HWND p = show_popup(L, sys, x, y, 0);
+  if (!p) {
+    finish(L, false, 0, false);
+    return;
+  }
+  Level l;
+  l.menu = sys;
+  l.wnd = p;
+  L.lv.push_back(l);
+  select(L, 0, first_selectable(sys), false);
+}
+
+// From the system menu back to the bar's first or last item, dropped.
+void to_bar(Loop& L, bool last) {
+  HMENU bar = bar_of(L);
+  Menu* m = menu_get(bar);
+  if (!m) return;
+  close_from(L, 0);
+  L.system = false;
+  Level l;
+  l.menu = bar;
+  l.bar = true;
+  L.lv.push_back(l);
+  int n = int(m->items.size());
+  int i = last ? n - 1 : 0;
+  while (i >= 0 && i < n && (m->items[size_t(i)].flags & MF_SEPARATOR)) i += last ? -1 : 1;
+  if (i < 0 || i >= n) return;
+  select(L, 0, i, false);
+  open(L, 0, true);
+}
+
 void move_bar(Loop& L, int dir) {
   Menu* m = menu_get(L.lv[0].menu);
   if (!m || m->items.empty()) return;
@@ -314,7 +370,12 @@ void move_bar(Loop& L, int dir) {
   int n = int(m->items.size());
   int i = L.lv[0].sel;
   for (int k = 0; k < n; ++k) {
-    i = (i + dir + n) % n;
+    int next = i + dir;
+    if ((next < 0 || next >= n) && can_reach_system(L)) {
+      to_system(L);
+      return;
+    }
+    i = (next + n) % n;
     if (!(m->items[size_t(i)].flags & MF_SEPARATOR)) break;
   }
   close_from(L, 1);
@@ -353,11 +414,13 @@ void on_key(Loop& L, UINT vk) {
     case VK_LEFT:
       if (!on_bar && deep >= (has_bar ? 2u : 1u)) close_from(L, deep);
       else if (has_bar) move_bar(L, -1);
+      else if (L.system && bar_of(L)) to_bar(L, true);
       return;
     case VK_RIGHT: {
       MenuItem* it = item(L.lv[deep], L.lv[deep].sel);
       if (!on_bar && it && (it->flags & MF_POPUP)) open(L, deep, true);
       else if (has_bar) move_bar(L, +1);
+      else if (L.system && bar_of(L)) to_bar(L, false);
       return;
     }
     case VK_UP:
@@ -387,11 +450,39 @@ void on_char(Loop& L, char ch) {
   char up = char(std::toupper(static_cast<unsigned char>(ch)));
   for (size_t i = 0; i < m->items.size(); ++i) {
     if (menu_access_key(m->items[i].text) != up) continue;
+    bool popup = (m->items[i].flags & MF_POPUP) != 0;  // `m` may change under WM_MENUSELECT
     close_from(L, deep + 1);
     select(L, deep, int(i), false);
-    if (m->items[i].flags & MF_POPUP) open(L, deep, true);
+    if (L.done || !IsWindow(L.owner)) return;
+    if (popup) open(L, deep, true);
     else choose(L, deep);
     return;
+  }
+  // No item has that access key: the owner may name one, close the menu, or let
+  // the key go with a beep. Control characters (Escape, Enter) are keys, not names.
+  if (static_cast<unsigned char>(ch) < ' ') return;
+  UINT flags = (L.lv[deep].bar ? 0u : UINT(MF_POPUP)) | (is_sys_level(L, deep) ? UINT(MF_SYSMENU) : 0u);
+  HMENU menu = L.lv[deep].menu;
+  LRESULT r = SendMessage(L.owner, WM_MENUCHAR, WPARAM(static_cast<unsigned char>(ch)), MAKELPARAM(flags, menu));
+  if (L.done || !IsWindow(L.owner) || L.lv.size() != deep + 1 || L.lv[deep].menu != menu) return;
+  switch (HIWORD(r)) {
+    case 1:
+      finish(L, false, 0, false);
+      return;
+    case 2: {
+      int idx = int(LOWORD(r));
+      m = menu_get(menu);
+      if (!m || size_t(idx) >= m->items.size() || (m->items[size_t(idx)].flags & MF_SEPARATOR)) return;
+      bool popup = (m->items[size_t(idx)].flags & MF_POPUP) != 0;
+      select(L, deep, idx, false);
+      if (L.done || !IsWindow(L.owner)) return;
+      if (popup) open(L, deep, true);
+      else choose(L, deep);
+      return;
+    }
+    default:
+      MessageBeep(0);
+      return;
   }
 }
 
@@ -462,6 +553,19 @@ Loop make_loop(HWND hwnd) {
   return L;
 }
 
+// Where a window's system menu popup opens: below the system menu box.
+void system_popup_origin(HWND hwnd, int* x, int* y) {
+  *x = *y = 0;
+  Window* w = user_window(hwnd);
+  if (!w) return;
+  IRect wr = user_window_screen_rect(w);
+  IRect cr = user_client_screen_rect(w);
+  int frame = user_frame_width(w->style, w->ex_style);
+  *x = wr.left + frame;
+  *y = (w->style & WS_CHILD) ? cr.top : wr.top + frame + GetSystemMetrics(SM_CYCAPTION) - 1;
+  if (!(w->style & WS_CHILD) && GetMenu(hwnd)) *y = std::min<int>(*y, cr.top);
+}
+
 void track_system(HWND hwnd, bool mouse) {
   HMENU sys = GetSystemMenu(hwnd, FALSE);
   if (!sys) return;
@@ -471,13 +575,8 @@ void track_system(HWND hwnd, bool mouse) {
   SendMessage(hwnd, WM_INITMENU, sys, 0);
   SendMessage(hwnd, WM_INITMENUPOPUP, sys, MAKELPARAM(0, 1));
   if (!IsWindow(hwnd)) return;
-  Window* w = user_window(hwnd);
-  IRect wr = user_window_screen_rect(w);
-  IRect cr = user_client_screen_rect(w);
-  int frame = user_frame_width(w->style, w->ex_style);
-  int x = wr.left + frame;
-  int y = (w->style & WS_CHILD) ? cr.top : wr.top + frame + GetSystemMetrics(SM_CYCAPTION) - 1;
-  if (GetMenu(hwnd)) y = std::min<int>(y, cr.top);
+  int x, y;
+  system_popup_origin(hwnd, &x, &y);
   HWND p = show_popup(L, sys, x, y, 0);
   if (!p) return;
   Level l;
@@ -533,11 +632,12 @@ void menu_track_nc(HWND hwnd, int hit_code, POINT screen_pt) {
 
 void menu_loop_bar_key(HWND hwnd, char key) {
   if (g_loop || !IsWindow(hwnd)) return;
-  if (key == ' ') {
+  bool child = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0;
+  if (key == ' ' || (key == '-' && child)) {
     track_system(hwnd, false);
     return;
   }
-  HMENU bar = GetMenu(hwnd);
+  HMENU bar = child ? HMENU(0) : GetMenu(hwnd);
   Menu* m = menu_get(bar);
   if (!m) {
     if (!key && (GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU)) track_system(hwnd, false);
@@ -550,8 +650,15 @@ void menu_loop_bar_key(HWND hwnd, char key) {
     for (size_t i = 0; i < m->items.size(); ++i)
       if (menu_access_key(m->items[i].text) == up) idx = int(i);
     if (idx < 0) {
-      MessageBeep(0);
-      return;
+      LRESULT r = SendMessage(hwnd, WM_MENUCHAR, WPARAM(static_cast<unsigned char>(key)), MAKELPARAM(0, bar));
+      m = menu_get(bar);
+      if (!IsWindow(hwnd) || g_loop || !m) return;
+      if (HIWORD(r) == 2 && LOWORD(r) < m->items.size() && !(m->items[LOWORD(r)].flags & MF_SEPARATOR)) {
+        idx = int(LOWORD(r));
+      } else {
+        if (HIWORD(r) == 0) MessageBeep(0);
+        return;
+      }
     }
   }
   Loop L = make_loop(hwnd);

@@ -1,4 +1,6 @@
 // Input: scroll bars, keys, clicks and drags, focus.
+#include <cstdint>
+
 #include "fixture.h"
 
 namespace list_test {
@@ -59,6 +61,8 @@ TEST_F(InputTest, Keys) {
       {0, 5, VK_END, 90, 99},   {90, 99, VK_HOME, 0, 0},   {90, 95, VK_NEXT, 90, 99}, {0, 9, VK_DOWN, 1, 10},
       {20, 20, VK_UP, 19, 19},  {0, 3, VK_PRIOR, 0, 0},    {0, -1, VK_DOWN, 0, 0},    {50, 10, VK_DOWN, 11, 11},
       {0, 50, VK_UP, 40, 49},
+      // A Selected that a program set far out of range steps without overflow.
+      {0, INT32_MAX, VK_DOWN, 90, 99}, {0, INT32_MIN, VK_PRIOR, 0, 0}, {0, INT32_MAX, VK_NEXT, 90, 99},
   };
   for (const Case& c : cases) {
     at(c.top, c.sel);

@@ -52,6 +52,13 @@ TEST_F(ListTest, StartValues) {
   EXPECT_EQ(ev[LE_CHANGE], "Change");
   EXPECT_EQ(vbx::property_number(list_, "LoadText"), LP_LOADTEXT);
   EXPECT_EQ(vbx::property_number(list_, "(About)"), LP_ABOUT);
+  // PROPF_STOREDATA on every own property but those that only the control
+  // stores or nobody stores; the string properties carry it too.
+  for (int p = LP_BORDERTYPE; p < LP_COUNT; ++p) {
+    bool controlOnly = p == LP_PICCOLS || p == LP_PICROWS || p == LP_ABOUT || p == LP_LISTCOUNT ||
+                       p == LP_RANGE || p == LP_UPDATELIST;
+    EXPECT_EQ((m->properties[p]->flags & PROPF_STOREDATA) != 0, !controlOnly) << "property " << p;
+  }
 }
 
 TEST_F(ListTest, ColumnWidthsParsing) {

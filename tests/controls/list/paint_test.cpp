@@ -160,19 +160,24 @@ TEST_F(PaintTest, BackgroundIsTheParentsBrush) {
 
 TEST_F(PaintTest, LoadTypeFromVariables) {
   set(LP_LOADTYPE, 1);
-  set(LP_LISTCOUNT, 2);
+  set(LP_LISTCOUNT, 3);
   set_text(LP_LOADTEXT, "stale");
   on_gettext = [this](vbx::Event& ev) {
     if (*ev.params[P_INDEX].integer == 2) {
       set_text(LP_LOADTEXT, "row two");
       set(LP_LOADBACKCOLOR, RGB(10, 20, 30));
     }
+    if (*ev.params[P_INDEX].integer == 3) {
+      set_text(LP_LOADTEXT, "row three");
+      set(LP_LOADBACKCOLOR, 0x80000000 | COLOR_HIGHLIGHT);
+    }
   };
   EXPECT_EQ(pixel(150, 30), RGB(10, 20, 30));
   EXPECT_EQ(pixel(150, 10), kWhite);
+  EXPECT_EQ(pixel(150, 50), GetSysColor(COLOR_HIGHLIGHT));  // a system colour is resolved
   EXPECT_EQ(row_ink(0, 2, 197), 0);  // the stale text was replaced by an empty one
   EXPECT_GT(row_ink(1, 2, 100), 0);
-  EXPECT_EQ(get_text(LP_LOADTEXT), "row two");
+  EXPECT_EQ(get_text(LP_LOADTEXT), "row three");
 }
 
 TEST_F(PaintTest, PictureCells) {

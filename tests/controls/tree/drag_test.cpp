@@ -144,6 +144,19 @@ TEST_F(DragTest, LongPathIsCutAtTheBuffer) {
   EXPECT_EQ(own(), Ev{"NodeInfo(2,\"" + ("\\" + t + "\\" + t).substr(0, 511) + "\",3,1)"});
 }
 
+TEST_F(DragTest, DeepPathStartsAtTheTopLevel) {
+  std::string want;
+  for (int i = 0; i < 70; ++i) {
+    set_text(TP_ADDNODE, std::to_string(i));
+    if (i) set(TP_LEVEL, i + 1);
+    want += "\\" + std::to_string(i);
+  }
+  data()->selected = 69;
+  own();
+  set(TP_GETINFO, 4);
+  EXPECT_EQ(own(), Ev{"NodeInfo(69,\"" + want + "\",70,68)"});
+}
+
 TEST_F(DragTest, VirtualModeReportsNoTexts) {
   set(TP_LOADTYPE, 1);
   set_text(TP_ADDNODE, "a");

@@ -253,6 +253,12 @@ TEST_F(InputTest, ReDrawBringsTheSelectionIntoView) {
   bool shown = false;
   for (int r = 0; r <= d->lastRow && r < TREE_ROWS; ++r) shown |= d->rows[r] == 25;
   EXPECT_TRUE(shown);
+  // Refilled before any paint: the rows of the emptied tree show nothing.
+  set(TP_CLEARNODES, 1);
+  add(t);
+  set(TP_SELECTED, 25);
+  set(TP_REDRAW, 1);
+  EXPECT_GT(data()->topNode, 0);
 }
 
 TEST_F(InputTest, EnabledReachesTheScrollBar) {

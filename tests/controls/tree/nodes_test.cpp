@@ -1,5 +1,7 @@
 // The node store: levels, parents, sibling flags, expand and collapse,
 // removal, limits, virtual-mode levels and failed allocations.
+#include <random>
+
 #include "fixture.h"
 
 namespace tree_test {
@@ -75,7 +77,47 @@ TEST_F(NodesTest, RelevellingTheLastNodeTwiceKeepsTheDisplayedCount) {
   EXPECT_EQ(data()->displayed, 1);
   set(TP_LEVEL, 1);
   EXPECT_EQ(data()->displayed, 2);
-  expect_shape(nodes(), {{1, -1, 0, 1}, {1, -1, 1, 0}});
+  // "a" lost its only child: no box is left on it.
+  expect_shape(nodes(), {{1, -1, 0, 0}, {1, -1, 1, 0}});
+}
+
+// Re-levelling keeps the sibling flags behind the tree lines, the children
+// flags behind the boxes and the displayed count true to the new shape.
+TEST_F(NodesTest, RelevellingKeepsFlagsAndCounts) {
+  // The last child of several leaves: its previous sibling closes the group.
+  add({"a", ">b", ">c"});
+  set(TP_LEVEL, 1);
+  expect_shape(nodes(), {{1, -1, 0, 1}, {2, 0, 1, 0}, {1, -1, 1, 0}});
+  EXPECT_EQ(data()->displayed, 2);
+
+  // In the middle: a node whose children become its next siblings keeps none.
+  set(TP_CLEARNODES, 1);
+  add({"a", "b", ">c"});
+  set(TP_SELECTED, 1);
+  set(TP_NODEEXPAND, 1);
+  ASSERT_EQ(data()->displayed, 3);
+  events();
+  set(TP_LEVEL, 2);
+  EXPECT_TRUE(events().empty());
+  expect_shape(nodes(), {{1, -1, 1, 1}, {2, 0, 0, 0}, {2, 0, 1, 0}});
+  EXPECT_FALSE(nodes()[1].expanded);
+  EXPECT_EQ(data()->displayed, 1);
+
+  // Moving the last node of a group down closes the group at the node before.
+  set(TP_CLEARNODES, 1);
+  add({"a", ">a1", ">>a1a", ">b", "c"});
+  set(TP_SELECTED, 3);
+  set(TP_LEVEL, 4);
+  expect_shape(nodes(), {{1, -1, 0, 1}, {2, 0, 1, 1}, {3, 1, 1, 1}, {4, 2, 1, 0}, {1, -1, 1, 0}});
+
+  // Moving an only child up: no error, and the parent loses its box.
+  set(TP_CLEARNODES, 1);
+  add({"a", ">b", ">>c", "d"});
+  set(TP_SELECTED, 2);
+  events();
+  set(TP_LEVEL, 2);
+  EXPECT_TRUE(events().empty());
+  expect_shape(nodes(), {{1, -1, 0, 1}, {2, 0, 0, 0}, {2, 0, 1, 0}, {1, -1, 1, 0}});
 }
 
 TEST_F(NodesTest, MiddleInsertion) {
@@ -150,6 +192,42 @@ TEST_F(NodesTest, NodeExpandOnAHiddenNode) {
   events();
   set(TP_NODEEXPAND, 1);  // current node "c", its parent collapsed
   EXPECT_EQ(events(), std::vector<std::string>{"Error(32004,2)"});
+}
+
+// Random insertions, levels, expansions and removals: after each step the
+// records describe a well-formed outline and the displayed count is exact.
+TEST_F(NodesTest, RandomEditsKeepTheStoreConsistent) {
+  std::mt19937 rng(7);
+  for (int step = 0; step < 3000; ++step) {
+    const int count = data()->listCount;
+    const unsigned op = rng() % 10;
+    if (op < 4 || count == 0) set_text(TP_ADDNODE, "n" + std::to_string(step));
+    else if (op < 6) set(TP_LEVEL, 1 + rng() % 4);
+    else if (op == 6) set(TP_SELECTED, rng() % count);
+    else if (op == 7) set(TP_NODEEXPAND, rng() % 2);
+    else if (op == 8) set(TP_REMOVENODE, rng() % count);
+    else data()->current = static_cast<int16_t>(rng() % count);  // insert or re-level in the middle
+    const std::vector<TREENODE> n = nodes();
+    const int size = static_cast<int>(n.size());
+    int shown = 0;
+    for (int i = 0; i < size; ++i) {
+      SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op) + " node " + std::to_string(i));
+      const int p = n[i].parent;
+      if (n[i].level == 1) {
+        ASSERT_EQ(p, -1);
+      } else {
+        ASSERT_TRUE(p >= 0 && p < i);
+        ASSERT_EQ(n[p].level, n[i].level - 1);
+      }
+      shown += n[i].level == 1 || (p >= 0 && n[p].expanded);
+      bool later = false;  // a later sibling before the group ends
+      for (int j = i + 1; j < size && n[j].level >= n[i].level && !later; ++j) later = n[j].level == n[i].level;
+      ASSERT_EQ(n[i].lastSibling != 0, !later);
+      ASSERT_EQ(n[i].hasChildren != 0, i + 1 < size && n[i + 1].level == n[i].level + 1);
+    }
+    ASSERT_EQ(shown, data()->displayed) << "step " << step;
+    if (size > 60) set(TP_CLEARNODES, 1);
+  }
 }
 
 TEST_F(NodesTest, CurrentNodeFields) {

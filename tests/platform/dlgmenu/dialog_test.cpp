@@ -301,6 +301,29 @@ TEST_F(Dialogs, StandardControlsTakePartInTheKeyboardInterface) {
   EXPECT_EQ(clicks, (std::vector<int>{21, 30, IDCANCEL, IDOK}));
 }
 
+// A button that draws itself keeps its style when the focus passes over it; the
+// default look stays with the default push button meanwhile.
+TEST_F(Dialogs, OwnerDrawnButtonsKeepTheirStyleUnderTheFocus) {
+  const DWORD vis = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+  std::vector<Item> items = {
+      {4, 4, 40, 14, 50, vis | BS_OWNERDRAW, "BUTTON", "Own"},
+      {50, 4, 40, 14, IDOK, vis | BS_DEFPUSHBUTTON, "BUTTON", "OK"},
+  };
+  tmpl_ = build_template(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME, 10, 10, 100, 40, "Own", items);
+  HWND d = CreateDialogIndirect(0, tmpl_.data(), 0, record_proc);
+  ASSERT_TRUE(d);
+  SetActiveWindow(d);
+  auto kind = [d](int id) { return GetWindowLong(GetDlgItem(d, id), GWL_STYLE) & 0x0F; };
+  ASSERT_EQ(focus_id(), 50);
+  EXPECT_EQ(kind(50), BS_OWNERDRAW);
+  EXPECT_EQ(kind(IDOK), BS_DEFPUSHBUTTON);
+  press(d, VK_TAB);
+  press(d, VK_TAB);
+  EXPECT_EQ(focus_id(), 50);
+  EXPECT_EQ(kind(50), BS_OWNERDRAW);
+  EXPECT_EQ(kind(IDOK), BS_DEFPUSHBUTTON);
+}
+
 // ---- modal dialogs
 
 HWND g_owner, g_dlg;

@@ -155,6 +155,7 @@ struct Recorder {
       case WM_MENUSELECT:
       case WM_COMMAND:
       case WM_SYSCOMMAND:
+      case WM_MENUCHAR:
         return true;
       default:
         return false;

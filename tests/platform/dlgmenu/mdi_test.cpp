@@ -282,4 +282,24 @@ TEST_F(Mdi, CtrlF6AndCtrlF4AreSystemAccelerators) {
   EXPECT_FALSE(TranslateMDISysAccel(0x1234, &m));
 }
 
+// Alt+hyphen opens the active child's system menu, maximised or not.
+TEST_F(Mdi, AltHyphenOpensTheActiveChildsSystemMenu) {
+  struct Case {
+    bool maximise;
+    char key;  // &Restore or Ma&ximize
+  } cases[] = {{true, 'r'}, {false, 'x'}};
+  for (const Case& c : cases) {
+    if (c.maximise) SendMessage(g_client, WM_MDIMAXIMIZE, b_, 0);
+    SetActiveWindow(frame_);
+    w16_key_down(VK_MENU, 0, 0);
+    w16_key_down(0xBD, 0, '-');
+    w16_key_up(0xBD, 0);
+    w16_key_up(VK_MENU, 0);
+    w16_key_char(c.key);
+    w16_run_until_idle();
+    EXPECT_EQ(bool(IsZoomed(b_)), !c.maximise) << c.key;
+    EXPECT_EQ(active(), b_);
+  }
+}
+
 }  // namespace

@@ -257,4 +257,105 @@ TEST_F(MenuLoop, SystemMenuChoiceIsASysCommand) {
   EXPECT_EQ(GetSystemMenu(hwnd_, TRUE), 0);
 }
 
+// Left from the bar's first item (or Right from its last) opens the system menu;
+// the arrows lead back to the bar from there.
+TEST_F(MenuLoop, ArrowsCycleThroughTheSystemMenu) {
+  HMENU sys = GetSystemMenu(hwnd_, FALSE);
+  Recorder::log().clear();
+  w16_key_press(VK_MENU);   // File lit
+  w16_key_press(VK_LEFT);   // the system menu, dropped
+  w16_key_press(VK_RIGHT);  // File, dropped
+  w16_key_press(VK_RIGHT);  // Help, dropped
+  w16_key_press(VK_RIGHT);  // past the last item: the system menu again
+  w16_key_press(VK_LEFT);   // Help, dropped
+  w16_key_press(VK_ESCAPE);
+  w16_key_press(VK_ESCAPE);
+  w16_run_until_idle();
+  const LPARAM sys_box = MAKELPARAM(MF_POPUP | MF_HILITE | MF_SYSMENU, sys);
+  std::vector<std::pair<UINT, WPARAM>> want = {
+      {WM_SYSCOMMAND, SC_KEYMENU}, {WM_INITMENU, bar_},     {WM_MENUSELECT, file_},
+      {WM_MENUSELECT, sys},        {WM_INITMENUPOPUP, sys}, {WM_MENUSELECT, SC_RESTORE},
+      {WM_MENUSELECT, file_},      {WM_INITMENUPOPUP, file_}, {WM_MENUSELECT, ID_NEW},
+      {WM_MENUSELECT, help_},      {WM_INITMENUPOPUP, help_}, {WM_MENUSELECT, ID_ABOUT},
+      {WM_MENUSELECT, sys},        {WM_INITMENUPOPUP, sys}, {WM_MENUSELECT, SC_RESTORE},
+      {WM_MENUSELECT, help_},      {WM_INITMENUPOPUP, help_}, {WM_MENUSELECT, ID_ABOUT},
+      {WM_MENUSELECT, 0},
+  };
+  auto log = menu_messages();
+  ASSERT_EQ(log.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(log[i].msg, want[i].first) << i;
+    EXPECT_EQ(log[i].wp, want[i].second) << i;
+  }
+  EXPECT_EQ(log[3].lp, sys_box);
+  EXPECT_EQ(log[4].lp, MAKELPARAM(0, 1));
+  EXPECT_EQ(LOWORD(log[5].lp) & (MF_SYSMENU | MF_HILITE), UINT(MF_SYSMENU | MF_HILITE));
+  EXPECT_EQ(HIWORD(log[5].lp), sys);
+  // A choice in the system menu reached this way is a WM_SYSCOMMAND.
+  Recorder::log().clear();
+  w16_key_press(VK_MENU);
+  w16_key_press(VK_LEFT);
+  w16_key_char('n');  // Mi&nimize
+  w16_run_until_idle();
+  log = menu_messages();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().msg, UINT(WM_SYSCOMMAND));
+  EXPECT_EQ(log.back().wp, SC_MINIMIZE);
+}
+
+// An access key that no item has goes to the owner as WM_MENUCHAR, whose answer
+// names an item (2), closes the menu (1) or discards the key (0).
+LRESULT CALLBACK menuchar_owner(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_MENUCHAR) {
+    Recorder::log().push_back({m, wp, lp});
+    if (wp == 'z') return MAKELRESULT(1, 2);
+    if (wp == 'q') return MAKELRESULT(0, 1);
+    return 0;
+  }
+  return Recorder::proc(h, m, wp, lp);
+}
+
+TEST_F(MenuLoop, UnmatchedAccessKeysAskTheOwner) {
+  SetWindowLong(hwnd_, GWL_WNDPROC, LONG_PTR(menuchar_owner));
+  auto alt_key = [](UINT vk, char ch) {
+    w16_key_down(VK_MENU, 0, 0);
+    w16_key_down(vk, 0, ch);
+    w16_key_up(vk, 0);
+    w16_key_up(VK_MENU, 0);
+  };
+  auto find = [](UINT msg) {
+    for (auto& m : Recorder::log())
+      if (m.msg == msg) return m;
+    return Recorder::Msg{0, 0, 0};
+  };
+  struct Case {
+    char key;
+    bool chooses_open;
+  } cases[] = {{'z', true}, {'q', false}, {'y', false}};
+  for (const Case& c : cases) {
+    Recorder::log().clear();
+    alt_key('F', 'f');
+    w16_key_char(c.key);
+    if (c.key == 'y') w16_key_press(VK_ESCAPE), w16_key_press(VK_ESCAPE);  // the key was discarded
+    w16_run_until_idle();
+    Recorder::Msg mc = find(WM_MENUCHAR);
+    EXPECT_EQ(mc.wp, WPARAM(c.key));
+    EXPECT_EQ(mc.lp, MAKELPARAM(MF_POPUP, file_));
+    Recorder::Msg cmd = find(WM_COMMAND);
+    EXPECT_EQ(cmd.msg == WM_COMMAND && cmd.wp == ID_OPEN, c.chooses_open) << c.key;
+    EXPECT_EQ(find(WM_MENUSELECT).msg, UINT(WM_MENUSELECT)) << c.key;
+    auto& log = Recorder::log();
+    auto last_select = std::find_if(log.rbegin(), log.rend(), [](auto& m) { return m.msg == WM_MENUSELECT; });
+    EXPECT_EQ(last_select->lp, MAKELPARAM(0xFFFF, 0)) << c.key;  // closed
+  }
+  // Alt with a key that no bar item has: the owner names the bar's Help.
+  Recorder::log().clear();
+  alt_key('Z', 'z');
+  w16_key_press(VK_ESCAPE);
+  w16_key_press(VK_ESCAPE);
+  w16_run_until_idle();
+  EXPECT_EQ(find(WM_MENUCHAR).lp, MAKELPARAM(0, bar_));
+  EXPECT_EQ(find(WM_INITMENUPOPUP).wp, help_);
+}
+
 }  // namespace

@@ -13,15 +13,22 @@ HINSTANCE instance() {
   return h;
 }
 
-RECT g_rect;
+RECT g_rect, g_icon_rect;
 HWND g_dlg;
+bool g_icon_ok;
 
 BOOL CALLBACK about_proc(HWND h, UINT m, WPARAM wp, LPARAM) {
   switch (m) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
       g_dlg = h;
       GetWindowRect(h, &g_rect);
+      // The icon static loaded "MAIN" from the dialog's instance and took its size.
+      HWND icon = GetWindow(h, GW_CHILD);
+      while (icon && (GetWindowLong(icon, GWL_STYLE) & 0x0F) != SS_ICON) icon = GetWindow(icon, GW_HWNDNEXT);
+      g_icon_ok = icon && SendMessage(icon, STM_GETICON, 0, 0);
+      if (icon) GetClientRect(icon, &g_icon_rect);
       return TRUE;
+    }
     case WM_COMMAND:
       if (wp == 1) EndDialog(h, 1);
       return TRUE;  // IDCANCEL (Escape) is ignored
@@ -58,6 +65,9 @@ TEST_F(Resources, AboutDialogFromTheStoreInUnitsOfItsFont) {
   AdjustWindowRectEx(&want, WS_POPUP | WS_CAPTION, FALSE, WS_EX_DLGMODALFRAME);
   EXPECT_EQ(g_rect.right - g_rect.left, want.right - want.left);
   EXPECT_EQ(g_rect.bottom - g_rect.top, want.bottom - want.top);
+  EXPECT_TRUE(g_icon_ok);
+  EXPECT_EQ(g_icon_rect.right, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(g_icon_rect.bottom, GetSystemMetrics(SM_CYICON));
   // Escape leaves it open (the timer ends it with 55).
   w16_key_press(VK_ESCAPE);
   SetTimer(0, 1, 1000, end_later);

@@ -258,6 +258,38 @@ TEST(Bitmaps, DibsInAndOut) {
   EXPECT_EQ(LoadBitmap(0, "X"), 0);
 }
 
+TEST(Bitmaps, CreateBitmapReadsDevicePixelsOfEachDepth) {
+  // Two pixels per row, rows padded to a WORD: the second row must come from the
+  // padded offset. Eight-bit pixels index the static colours of the system palette.
+  const BYTE mono[4] = {0x80, 0, 0x40, 0};
+  const BYTE four[4] = {0x9C, 0, 0xF0, 0};
+  const BYTE eight[4] = {249, 7, 252, 255};
+  const BYTE rgb[12] = {0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
+  struct Case {
+    UINT bpp;
+    const BYTE* bits;
+    COLORREF want[4];  // (0,0) (1,0) (0,1) (1,1)
+  } cases[] = {
+      {1, mono, {kWhite, kBlack, kBlack, kWhite}},
+      {4, four, {kRed, kBlue, kWhite, kBlack}},
+      {8, eight, {kRed, 0xC0C0C0, kBlue, kWhite}},
+      {24, rgb, {kRed, kBlue, kBlack, kWhite}},
+  };
+  HDC dc = CreateCompatibleDC(0);
+  for (const Case& k : cases) {
+    HBITMAP bm = CreateBitmap(2, 2, 1, k.bpp, k.bits);
+    ASSERT_NE(bm, 0) << k.bpp;
+    HGDIOBJ old = SelectObject(dc, bm);
+    EXPECT_EQ(GetPixel(dc, 0, 0), k.want[0]) << k.bpp;
+    EXPECT_EQ(GetPixel(dc, 1, 0), k.want[1]) << k.bpp;
+    EXPECT_EQ(GetPixel(dc, 0, 1), k.want[2]) << k.bpp;
+    EXPECT_EQ(GetPixel(dc, 1, 1), k.want[3]) << k.bpp;
+    SelectObject(dc, old);
+    DeleteObject(bm);
+  }
+  DeleteDC(dc);
+}
+
 TEST(Icons, AndXorMasks) {
   // 2x2: opaque red, transparent, inverted (mask 1 with white), opaque black.
   const uint32_t image[4] = {kRed, 0, kWhite, 0};

@@ -42,18 +42,28 @@ TEST(Fonts, MetricsOfTheMappedFaces) {
   char face[LF_FACESIZE];
   EXPECT_EQ(GetTextFace(c.dc, sizeof face, face), 6);
   EXPECT_STREQ(face, "System");
+  // MS Sans Serif comes in the raster sizes of a 96-dpi screen: a request between two
+  // of them gets the smaller one, a request below them the smallest.
   struct Case {
     const char* face;
     int height;
     int tm_height;
+    int tm_ascent;
+    int char_height;  // tmHeight - tmInternalLeading; 0: -height when negative
     const char* reported;
   } cases[] = {
-      {"MS Sans Serif", -11, 13, "MS Sans Serif"},  // 8 points at 96 dpi
-      {"Arial", -11, 13, "Arial"},
-      {"Times New Roman", -16, 0, "Times New Roman"},
-      {"Courier New", -13, 0, "Courier New"},
-      {"No Such Face", -11, 13, "MS Sans Serif"},
-      {"Arial", 20, 20, "Arial"},  // positive: the cell height
+      {"MS Sans Serif", -11, 13, 11, 0, "MS Sans Serif"},   // 8 points at 96 dpi
+      {"MS Sans Serif", 13, 13, 11, 11, "MS Sans Serif"},   // the same font by its cell height
+      {"MS Sans Serif", -12, 13, 11, 11, "MS Sans Serif"},  // 9 points: the 8-point font
+      {"MS Sans Serif", -8, 13, 11, 11, "MS Sans Serif"},
+      {"MS Sans Serif", -13, 16, 13, 0, "MS Sans Serif"},   // 10 points
+      {"MS Sans Serif", -18, 24, 19, 0, "MS Sans Serif"},   // 14 points
+      {"MS Sans Serif", -40, 0, 0, 0, "MS Sans Serif"},     // above the largest: scaled
+      {"Arial", -11, 13, 0, 0, "Arial"},
+      {"Times New Roman", -16, 0, 0, 0, "Times New Roman"},
+      {"Courier New", -13, 0, 0, 0, "Courier New"},
+      {"No Such Face", -11, 13, 11, 0, "MS Sans Serif"},
+      {"Arial", 20, 20, 0, 0, "Arial"},  // positive: the cell height
   };
   for (const Case& k : cases) {
     Use f(c.dc, font(k.face, k.height));
@@ -61,8 +71,12 @@ TEST(Fonts, MetricsOfTheMappedFaces) {
     if (k.tm_height) {
       EXPECT_EQ(tm.tmHeight, k.tm_height) << k.face << " " << k.height;
     }
-    if (k.height < 0) {
-      EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, -k.height) << k.face;
+    if (k.tm_ascent) {
+      EXPECT_EQ(tm.tmAscent, k.tm_ascent) << k.face << " " << k.height;
+    }
+    if (k.char_height || k.height < 0) {
+      EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, k.char_height ? k.char_height : -k.height)
+          << k.face << " " << k.height;
     }
     EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << k.face;
     GetTextFace(c.dc, sizeof face, face);
@@ -100,8 +114,9 @@ TEST(Fonts, ExtentsAddUpAndFollowTheDC) {
   EXPECT_EQ(extent(c.dc, "ab").cx, ab.cx + 6);
   SetTextCharacterExtra(c.dc, 0);
   {
+    int regular = extent(c.dc, "Hello").cx;
     Use bold(c.dc, font("Arial", -13, FW_BOLD));
-    EXPECT_GE(extent(c.dc, "Hello").cx, extent(c.dc, "Hello").cx);
+    EXPECT_GE(extent(c.dc, "Hello").cx, regular);
     EXPECT_EQ(metrics(c.dc).tmWeight, FW_BOLD);
   }
   EXPECT_FALSE(GetTextExtentPoint(c.dc, "ab", 2, nullptr));

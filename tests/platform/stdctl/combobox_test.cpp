@@ -181,5 +181,31 @@ TEST_F(Combos, SimpleComboShowsItsListAlways) {
   EXPECT_EQ(text_of(edit), "");
 }
 
+// WS_VSCROLL on a combo box is the list's scroll bar: the combo box itself
+// shows none.
+TEST_F(Combos, ScrollBarStyleGoesToTheList) {
+  for (DWORD kind : {DWORD(CBS_SIMPLE), DWORD(CBS_DROPDOWN), DWORD(CBS_DROPDOWNLIST)}) {
+    for (DWORD bar : {DWORD(0), DWORD(WS_VSCROLL)}) {
+      HWND c = combo(kind | bar);
+      for (int i = 0; i < 20; ++i) SendMessage(c, CB_ADDSTRING, 0, LPARAM("more"));  // more than fit
+      RECT wr, cr;
+      GetWindowRect(c, &wr);
+      GetClientRect(c, &cr);
+      EXPECT_EQ(GetWindowLong(c, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL), 0) << kind;
+      EXPECT_EQ(cr.right, wr.right - wr.left) << kind;
+      if (kind == CBS_SIMPLE) {
+        for (HWND h = GetWindow(c, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+          char cls[16] = {};
+          GetClassName(h, cls, sizeof cls);
+          if (std::string(cls) != "EDIT") {
+            EXPECT_EQ(DWORD(GetWindowLong(h, GWL_STYLE)) & WS_VSCROLL, bar);
+          }
+        }
+      }
+      DestroyWindow(c);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace stdctl

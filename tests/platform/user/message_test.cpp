@@ -4,6 +4,7 @@
 #include <win16/ext_kernel.h>
 
 #include "clock.h"
+#include "gdi_internal.h"
 
 using Msgs = std::vector<UINT>;
 
@@ -139,6 +140,38 @@ TEST_F(UserTest, MouseMessagesCarryKeysAndClientPoints) {
   ASSERT_FALSE(sc.empty());
   EXPECT_EQ(LOWORD(sc[0].lp), HTCLIENT);
   EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+}
+
+// A press over a child tells its parent and each ancestor first, with the point in
+// the receiver's client; WS_EX_NOPARENTNOTIFY stops the chain.
+TEST_F(UserTest, ButtonPressesNotifyTheAncestors) {
+  HWND top = Top(100, 100, 200, 200);
+  HWND mid = Child(top, 10, 20, 100, 100);
+  HWND leaf = Child(mid, 30, 40, 20, 20);
+  w16_run_until_idle();
+  log.clear();
+  w16_mouse_down(145, 165);
+  w16_mouse_up(145, 165);
+  w16_run_until_idle();
+  EXPECT_EQ(Seq(0, {WM_PARENTNOTIFY, WM_LBUTTONDOWN}), (Msgs{WM_PARENTNOTIFY, WM_PARENTNOTIFY, WM_LBUTTONDOWN}));
+  auto pn = Of(WM_PARENTNOTIFY);
+  ASSERT_EQ(pn.size(), 2u);
+  EXPECT_EQ(pn[0].hwnd, mid);
+  EXPECT_EQ(pn[0].wp, WM_LBUTTONDOWN);
+  EXPECT_EQ(pn[0].lp, MAKELPARAM(35, 45));
+  EXPECT_EQ(pn[1].hwnd, top);
+  EXPECT_EQ(pn[1].lp, MAKELPARAM(45, 65));
+  EXPECT_EQ(Of(WM_LBUTTONDOWN)[0].hwnd, leaf);
+
+  SetWindowLong(mid, GWL_EXSTYLE, WS_EX_NOPARENTNOTIFY);
+  log.clear();
+  w16_mouse_button(W16_BUTTON_RIGHT, TRUE, 145, 165);
+  w16_mouse_button(W16_BUTTON_RIGHT, FALSE, 145, 165);
+  w16_run_until_idle();
+  pn = Of(WM_PARENTNOTIFY);
+  ASSERT_EQ(pn.size(), 1u);
+  EXPECT_EQ(pn[0].hwnd, mid);
+  EXPECT_EQ(pn[0].wp, WM_RBUTTONDOWN);
 }
 
 TEST_F(UserTest, CaptureCrossesWindowsWithNegativeCoordinates) {
@@ -319,4 +352,55 @@ TEST_F(UserTest, CursorFollowsClassAndFrame) {
   for (LPCSTR c : all) EXPECT_TRUE(LoadCursor(0, c)) << uintptr_t(c);
   EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(1)), 0);
   EXPECT_TRUE(LoadIcon(0, IDI_HAND));
+}
+
+// Icons and cursors of the program's own resources: found by name in any case or by
+// number, loaded once, drawn with their masks, and shown as a class cursor.
+TEST_F(UserTest, IconsAndCursorsFromTheModuleResources) {
+  HINSTANCE self = w16_start_program(W16_MODULE_RESOURCES, "");
+  HICON icon = LoadIcon(self, "box");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(LoadIcon(self, "BOX"), icon);
+  EXPECT_TRUE(LoadIcon(self, MAKEINTRESOURCE(7)));
+  HCURSOR cur = LoadCursor(self, "Pointer");
+  ASSERT_TRUE(cur);
+  const w16::IconImage* ci = w16::gdi_icon(cur);
+  ASSERT_TRUE(ci);
+  EXPECT_EQ(ci->width, 4);
+  EXPECT_EQ(ci->hotspot_x, 1);
+  EXPECT_EQ(ci->hotspot_y, 2);
+  // The wrong kind, an unknown name, a bad instance.
+  EXPECT_EQ(LoadIcon(self, "POINTER"), 0);
+  EXPECT_EQ(LoadCursor(self, "BOX"), 0);
+  EXPECT_EQ(LoadIcon(self, "NONE"), 0);
+  EXPECT_EQ(LoadCursor(HINSTANCE(0x7777), "POINTER"), 0);
+
+  HDC dc = GetDC(0);
+  RECT r{0, 0, 20, 20};
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  FillRect(dc, &r, blue);
+  DeleteObject(blue);
+  EXPECT_TRUE(DrawIcon(dc, 10, 10, icon));
+  ReleaseDC(0, dc);
+  w16::Surface& s = w16::gdi_screen();
+  auto px = [&](int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)] & 0xFFFFFF; };
+  EXPECT_EQ(px(10, 10), RGB(0, 0, 0));
+  EXPECT_EQ(px(11, 11), RGB(255, 0, 0));
+  EXPECT_EQ(px(12, 11), RGB(0, 0, 255));  // transparent
+
+  WNDCLASS wc{};
+  wc.lpfnWndProc = Proc;
+  wc.hCursor = cur;
+  wc.lpszClassName = "OwnCursor";
+  ASSERT_TRUE(RegisterClass(&wc));
+  ASSERT_TRUE(CreateWindow("OwnCursor", "", WS_POPUP | WS_VISIBLE, 100, 100, 50, 50, 0, 0, 0, nullptr));
+  w16_mouse_move(120, 120);
+  w16_run_until_idle();
+  EXPECT_EQ(w16_current_cursor(), cur);
+
+  // Destroyed, it is loaded afresh.
+  EXPECT_TRUE(DestroyIcon(icon));
+  HICON again = LoadIcon(self, "BOX");
+  EXPECT_TRUE(again);
+  EXPECT_TRUE(w16::gdi_icon(again));
 }

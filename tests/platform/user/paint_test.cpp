@@ -38,6 +38,82 @@ TEST_F(UserTest, ParentWithoutClipChildrenPaintsFirst) {
   EXPECT_EQ(Seq(0, {WM_PAINT}), (Msgs{WM_PAINT}));
 }
 
+// The parent paints over its grandchild too, though the child between them has
+// WS_CLIPCHILDREN: the grandchild must paint again after it, also when it was
+// painted on its own while the parent's paint was still due.
+TEST_F(UserTest, ParentWithoutClipChildrenRepaintsEveryDescendantAfterItself) {
+  const COLORREF red = RGB(255, 0, 0);
+  HWND top = Top(0, 0, 200, 200);
+  HWND mid = Child(top, 10, 10, 150, 150, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND grand = Child(mid, 100, 0, 20, 150);
+  on[WM_PAINT] = [&](HWND h, WPARAM, LPARAM) -> LRESULT {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (h == grand) Fill(dc, 0, 0, 20, 150, red);
+    EndPaint(h, &ps);
+    return 0;
+  };
+  w16_run_until_idle();
+  ASSERT_EQ(ScreenPixel(115, 50), red);
+
+  struct Case {
+    const char* name;
+    bool grand_first;  // UpdateWindow(grand) before the parent paints
+  } cases[] = {{"parent invalidated", false}, {"grandchild painted before the parent", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    InvalidateRect(top, nullptr, TRUE);
+    if (c.grand_first) {
+      InvalidateRect(grand, nullptr, TRUE);
+      UpdateWindow(grand);
+    }
+    w16_run_until_idle();
+    std::vector<HWND> painted;
+    for (auto& l : log)
+      if (l.msg == WM_PAINT) painted.push_back(l.hwnd);
+    ASSERT_GE(painted.size(), 3u);
+    EXPECT_EQ(std::vector<HWND>(painted.end() - 3, painted.end()), (std::vector<HWND>{top, mid, grand}));
+    EXPECT_EQ(ScreenPixel(115, 50), red);
+    EXPECT_EQ(ScreenPixel(50, 50), GetSysColor(COLOR_WINDOW));
+  }
+}
+
+// An iconic window shows its icon, never its children: they are not painted, their
+// DCs draw nothing, and they come back with the restored window.
+TEST_F(UserTest, ChildrenOfAnIconAreNotShown) {
+  const COLORREF red = RGB(255, 0, 0);
+  HWND top = Top(100, 100, 200, 150, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND c = Child(top, 0, 0, 200, 150);
+  on[WM_PAINT] = [&](HWND h, WPARAM, LPARAM) -> LRESULT {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    if (h == c) Fill(dc, 0, 0, 200, 150, red);
+    EndPaint(h, &ps);
+    return 0;
+  };
+  w16_run_until_idle();
+  ShowWindow(top, SW_MINIMIZE);
+  log.clear();
+  w16_run_until_idle();
+  EXPECT_TRUE(Seq(c, {WM_PAINT}).empty());
+  RECT r;
+  GetWindowRect(top, &r);
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) ASSERT_NE(ScreenPixel(x, y), red) << x << "," << y;
+  HDC dc = GetDC(c);
+  RECT box;
+  EXPECT_EQ(GetClipBox(dc, &box), NULLREGION);
+  ReleaseDC(c, dc);
+  EXPECT_TRUE(IsWindowVisible(c));  // only hidden by the icon
+
+  ShowWindow(top, SW_RESTORE);
+  w16_run_until_idle();
+  POINT p{50, 50};
+  ClientToScreen(c, &p);
+  EXPECT_EQ(ScreenPixel(p.x, p.y), red);
+}
+
 TEST_F(UserTest, BeginPaintErasesThroughTheCurrentProcedure) {
   HWND w = Top(0, 0, 100, 100);
   w16_run_until_idle();

@@ -79,6 +79,7 @@ TEST_F(UserTest, DestructionOrderAndRelease) {
   log.clear();
   DestroyWindow(c);
   ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].msg, UINT(WM_PARENTNOTIFY));  // before it is hidden
   auto pn = Of(WM_PARENTNOTIFY);
   ASSERT_EQ(pn.size(), 1u);
   EXPECT_EQ(pn[0].wp, WM_DESTROY);
@@ -160,8 +161,10 @@ TEST_F(UserTest, ShowWindowCommands) {
   ShowWindow(b, SW_MINIMIZE);
   EXPECT_TRUE(IsIconic(b));
   EXPECT_FALSE(IsZoomed(b));
+  EXPECT_EQ(GetActiveWindow(), a);  // the next window takes the activation
   ShowWindow(b, SW_RESTORE);
   EXPECT_FALSE(IsIconic(b));
+  EXPECT_EQ(GetActiveWindow(), b);
   RECT r;
   GetWindowRect(b, &r);
   EXPECT_EQ(r.left, 50);
@@ -191,6 +194,25 @@ TEST_F(UserTest, EnumChildWindowsSurvivesDestruction) {
       LPARAM(&walk));
   EXPECT_EQ(walk.seen, (std::vector<HWND>{a, b}));
   EXPECT_FALSE(IsWindow(a1));
+  // A window moved out of the tree before its turn is not visited.
+  HWND other = Top(0, 0, 10, 10);
+  HWND d = Child(top, 0, 0, 10, 10, WS_CHILD, 4);
+  struct Move {
+    std::vector<HWND> seen;
+    HWND d, to;
+  } mv{{}, d, other};
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM lp) -> BOOL {
+        auto* m = reinterpret_cast<Move*>(lp);
+        m->seen.push_back(h);
+        if (h != m->d) SetParent(m->d, m->to);
+        return TRUE;
+      },
+      LPARAM(&mv));
+  EXPECT_EQ(mv.seen, (std::vector<HWND>{b}));
+  SetParent(d, top);
+  DestroyWindow(d);
   // Every descendant, depth first, and a FALSE answer stops the walk.
   HWND c = Child(b, 0, 0, 1, 1, WS_CHILD, 3);
   walk = {{}, 0};
@@ -200,6 +222,19 @@ TEST_F(UserTest, EnumChildWindowsSurvivesDestruction) {
   }, LPARAM(&walk)));
   EXPECT_EQ(walk.seen, (std::vector<HWND>{b, c}));
   EXPECT_FALSE(EnumChildWindows(top, [](HWND, LPARAM) -> BOOL { return FALSE; }, 0));
+  // The parent itself destroyed by the first callback: the walk ends there.
+  walk = {{}, top};
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM lp) -> BOOL {
+        auto* wk = reinterpret_cast<Walk*>(lp);
+        wk->seen.push_back(h);
+        DestroyWindow(wk->kill);
+        return TRUE;
+      },
+      LPARAM(&walk));
+  EXPECT_EQ(walk.seen, (std::vector<HWND>{b}));
+  EXPECT_FALSE(IsWindow(top));
 }
 
 TEST_F(UserTest, WindowFromPointSeesPopupsAndSkipsHidden) {

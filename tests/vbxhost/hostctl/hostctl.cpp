@@ -69,6 +69,7 @@ LRESULT set_property(HCTL c, WORD prop, LPARAM lp) {
       int16_t n = d->count;
       EVENTPARAM params[1] = {reinterpret_cast<EVENTPARAM>(&n)};
       fire(c, HE_CHANGED, params);
+      block(c)->sentinel = 0xA5;  // the block fetched again after the call into the host
       return 0;
     }
     case HT_PICTURE:
@@ -138,6 +139,7 @@ EXPORT_API LRESULT HOSTTCTLPROC(HCTL c, HWND w, WORD msg, WPARAM wp, LPARAM lp) 
       return 0;
     case HM_LOADED:
       log("loaded");
+      fire(c, HE_LOADED, nullptr);
       return 0;
     case HM_CHECKPROPERTY: {
       std::snprintf(buf, sizeof buf, "check %u old=%u new=%ld", wp, block(c)->picture, static_cast<long>(lp));
@@ -260,7 +262,8 @@ const PROPERTYDESC* const kProps[] = {
     &kCount, &kTotal, &kMode, &kFlag, &kColour, &kPicture, &kText, &kItems, &kLabel, &kAsk, &kReject,
     &kWriteOnly, PPROP_STD(STDPROP_DATASOURCE), PPROP_STD(STDPROP_HWND), PPROP_STD(STDPROP_DRAGMODE),
     PPROP_STD(STDPROP_FONTNAME), PPROP_STD(STDPROP_FONTSIZE), PPROP_STD(STDPROP_FONTBOLD), &kTimer,
-    PPROP_STD(STDPROP_MOUSEPOINTER), PPROP_STD(STDPROP_ENABLED), PPROP_STD(STDPROP_VISIBLE), &kPreset, nullptr};
+    PPROP_STD(STDPROP_MOUSEPOINTER), PPROP_STD(STDPROP_ENABLED), PPROP_STD(STDPROP_VISIBLE), &kPreset,
+    PPROP_STD(STDPROP_TABSTOP), nullptr};
 
 const WORD kAskTypes[] = {EVPARAM_INTEGER, EVPARAM_LONG, EVPARAM_STRING};
 const WORD kChangedTypes[] = {EVPARAM_INTEGER};
@@ -268,13 +271,15 @@ const EVENTDESC kAskEvent = {"Ask", 3, 5, kAskTypes, "nValue as Integer, lTotal 
 const EVENTDESC kChangedEvent = {"Changed", 1, 1, kChangedTypes, "nCount as Integer", 0};
 const EVENTDESC kPaintedEvent = {"Painted", 0, 0, nullptr, "", 0};
 const EVENTDESC kTickEvent = {"Tick", 0, 0, nullptr, "", 0};
+const EVENTDESC kLoadedEvent = {"Loaded", 0, 0, nullptr, "", 0};
 
 const EVENTDESC* const kEvents[] = {PEVENT_STD(STDEVENT_CLICK),     &kAskEvent,
                                     &kChangedEvent,                 PEVENT_STD(STDEVENT_MOUSEDOWN),
                                     PEVENT_STD(STDEVENT_DBLCLICK),  PEVENT_STD(STDEVENT_DRAGDROP),
                                     PEVENT_STD(STDEVENT_DRAGOVER),  &kPaintedEvent,
                                     &kTickEvent,                    PEVENT_STD(STDEVENT_KEYDOWN),
-                                    PEVENT_STD(STDEVENT_KEYPRESS),  nullptr};
+                                    PEVENT_STD(STDEVENT_KEYPRESS),  &kLoadedEvent,
+                                    nullptr};
 
 const CONTROLMODEL kModel = {CONTROLMODEL_VERSION,
                              MODELF_MNEMONIC | MODELF_LOADEDMSG,
@@ -305,10 +310,22 @@ EXPORT_API int PASCAL LibMain(HINSTANCE hinst, WORD, WORD, LPSTR) {
   return 1;
 }
 
+static LRESULT CALLBACK popup_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProc(w, msg, wp, lp); }
+
+// The popup class that VBINITCC registers at design time, before the model.
+static bool g_popup_registered;
+
 EXPORT_API WORD VBINITCC(WORD version, WORD runtime) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "init %x %u", version, runtime);
   log(buf);
+  if (!runtime && !g_popup_registered) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = popup_proc;
+    wc.hInstance = g_instance;
+    wc.lpszClassName = HOSTT_POPUP_CLASS;
+    g_popup_registered = RegisterClass(&wc) != 0;
+  }
   // HOSTT_FAIL_INIT=before answers 0 at once, =after once the model is registered.
   const char* fail = std::getenv("HOSTT_FAIL_INIT");
   if (fail && std::strcmp(fail, "before") == 0) return 0;
@@ -317,7 +334,11 @@ EXPORT_API WORD VBINITCC(WORD version, WORD runtime) {
   return fail ? 0 : ok;
 }
 
-EXPORT_API void VBTERMCC(void) { log("term"); }
+EXPORT_API void VBTERMCC(void) {
+  log("term");
+  if (g_popup_registered) UnregisterClass(HOSTT_POPUP_CLASS, g_instance);
+  g_popup_registered = false;
+}
 
 EXPORT_API int WEP(int) { return 1; }
 

@@ -132,6 +132,9 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
                     int w, int h, std::string* error);
 // Sends HM_LOADED to every control on parent (and below) whose model asks for it.
 void form_loaded(HWND parent);
+// Sends HM_LOADED to one control when its model asks for it: a control added
+// to a form that has finished loading.
+void control_loaded(HCTL hctl);
 bool destroy_control(HCTL hctl);
 
 bool is_control(HCTL hctl);
