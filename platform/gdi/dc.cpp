@@ -258,9 +258,11 @@ static RECT to_rect(const IRect& r) {
   return RECT{c(r.left), c(r.top), c(r.right), c(r.bottom)};
 }
 
+// A region whose pieces fill their bounding box is one rectangle, however it is cut.
 static int region_type(const Region& r) {
   if (r.empty()) return NULLREGION;
-  return r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  IRect b = r.bounds();
+  return r.area() == int64_t(b.right - b.left) * (b.bottom - b.top) ? SIMPLEREGION : COMPLEXREGION;
 }
 
 extern "C" {
@@ -739,7 +741,9 @@ int GetClipBox(HDC hdc, RECT* rc) {
   int32_t dx = -dc->ox + dc->s.win_x - dc->s.vp_x, dy = -dc->oy + dc->s.win_y - dc->s.vp_y;
   *rc = to_rect(b.empty() ? IRect{} : b.offset(dx, dy));
   if (rects.empty()) return NULLREGION;
-  return rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  int64_t area = 0;
+  for (const IRect& r : rects) area += int64_t(r.right - r.left) * (r.bottom - r.top);
+  return area == int64_t(b.right - b.left) * (b.bottom - b.top) ? SIMPLEREGION : COMPLEXREGION;
 }
 BOOL PtVisible(HDC hdc, int x, int y) {
   DC_OR(FALSE);

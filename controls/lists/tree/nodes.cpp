@@ -385,14 +385,19 @@ void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
   Errors err;
   int expand = 0;  // 1 expand c, -1 collapse c
   bool hidden = false;
+  bool relaid = false;  // the displayed count changed: lay out again
   switch (kind) {
-    case 1:
+    case 1: {
+      const uint16_t before = d->displayed;
       if (c + 1 < d->listCount) {
         if (v != n[c].level) move_insert_level(d, n, v, err);
       } else {
         change_node_level(d, n, v, err);
       }
+      relaid = d->displayed != before;
+      if (relaid) settle_top(d, n);  // the top node itself may have been hidden
       break;
+    }
     case 2:
       if (!display_node(d, n, c)) hidden = true;
       else if (n[c].hasChildren) expand = v ? 1 : -1;
@@ -406,6 +411,10 @@ void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
     case 8: n[c].nodeIndex = static_cast<int16_t>(v); break;
   }
   unlock_nodes(d);
+  if (relaid) {
+    size_list(hwnd, hctl);
+    sync_scroll_pos(hctl);  // after the range has changed
+  }
   err.fire(hctl);
   if (hidden) fire_error(hctl, c, TREE_ERR_HIDDEN);
   // The request names the current node: that is the node expanded or collapsed.

@@ -192,8 +192,23 @@ void layout(HWND hwnd, Combo* c) {
   GetClientRect(hwnd, &rc);
   int w = rc.right;
   if (c->kind == CBS_SIMPLE) {
+    int list_h = std::max(0, rc.bottom - c->field_h + 1);
+    DWORD style = style_of(hwnd);
+    if (!(style & (CBS_NOINTEGRALHEIGHT | CBS_OWNERDRAWVARIABLE)) && c->item_h > 0 && !c->sizing) {
+      // Whole items only: the combo box shrinks to the last one that fits.
+      int fit = std::max(1, (list_h - 2) / c->item_h) * c->item_h + 2;
+      if (fit < list_h) {
+        RECT wr;
+        GetWindowRect(hwnd, &wr);
+        c->sizing = true;
+        SetWindowPos(hwnd, 0, 0, 0, wr.right - wr.left, wr.bottom - wr.top - (list_h - fit),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        c->sizing = false;
+        list_h = fit;
+      }
+    }
     if (c->edit) MoveWindow(c->edit, 0, 0, w, c->field_h, TRUE);
-    if (c->list) MoveWindow(c->list, 0, c->field_h - 1, w, std::max(0, rc.bottom - c->field_h + 1), TRUE);
+    if (c->list) MoveWindow(c->list, 0, c->field_h - 1, w, list_h, TRUE);
   } else if (c->kind == CBS_DROPDOWN) {
     if (c->edit) MoveWindow(c->edit, 0, 0, std::max(0, w - button_width() + 1), c->field_h, TRUE);
   }

@@ -4,7 +4,7 @@ namespace tree_test {
 namespace {
 using Fuzz2 = TreeTest;
 TEST_F(Fuzz2, View) {
-  std::mt19937 rng(5);
+  std::mt19937 rng(2);
   UINT last = 0; int sc = 0, sp = 0;
   std::vector<TREENODE> prevn; int prevTop = 0, prevSel = 0;
   for (int step = 0; step < 1500; ++step) {
@@ -33,7 +33,7 @@ TEST_F(Fuzz2, View) {
     for (int i = 0; i < d->topNode; ++i) before += n[i].level == 1 || (n[i].parent >= 0 && n[n[i].parent].expanded);
     int top = d->topNode;
     bool topShown = n[top].level == 1 || (n[top].parent >= 0 && n[n[top].parent].expanded);
-    if (false) EXPECT_TRUE(topShown) << "top " << top << " key " << last << " prevTop " << prevTop << " prevSel " << prevSel << " sel " << d->selected;
+    EXPECT_TRUE(topShown) << "top " << top << " key " << last << " prevTop " << prevTop << " prevSel " << prevSel << " sel " << d->selected;
     if (false) { for (size_t i=0;i<prevn.size();++i) printf("%zu L%d P%d e%d c%d\n", i, prevn[i].level, prevn[i].parent, prevn[i].expanded, prevn[i].hasChildren); }
     if (IsWindowVisible(d->scrollBar)) EXPECT_EQ(GetScrollPos(d->scrollBar, SB_CTL), std::min<int>(before, d->scrollMax)) << "top " << top << " code " << sc << " pos " << sp << " prevTop " << prevTop << " max " << d->scrollMax << " displayed " << d->displayed << " last " << d->lastRow;
     if (::testing::Test::HasFailure()) return;

@@ -392,7 +392,13 @@ TEST(Regions, CombineAndQuery) {
   Canvas c(20, 20);
   EXPECT_TRUE(FillRgn(c.dc, d, (HBRUSH)GetStockObject(BLACK_BRUSH)));
   EXPECT_EQ(c.count(kBlack), 100);
-  for (HRGN h : {a, b, d}) EXPECT_TRUE(DeleteObject(h));
+  // Two halves that make up one rectangle form a simple region, however they are stored.
+  HRGN e = CreateRectRgn(10, 0, 20, 10);
+  EXPECT_EQ(CombineRgn(d, a, e, RGN_OR), SIMPLEREGION);
+  EXPECT_EQ(SelectClipRgn(c.dc, d), SIMPLEREGION);
+  EXPECT_EQ(GetClipBox(c.dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{0, 0, 20, 10}));
+  for (HRGN h : {a, b, d, e}) EXPECT_TRUE(DeleteObject(h));
 }
 
 TEST(Objects, HugeAndDegenerateArgumentsAreHarmless) {
