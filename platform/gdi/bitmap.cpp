@@ -29,6 +29,7 @@ struct DibView {
   const uint8_t* bits = nullptr;
   size_t stride = 0;
   size_t bits_size = 0;  // 0 = unknown (trust the caller)
+  int32_t first_line = 0;  // a band of a bottom-up DIB: the bits start at this scan line
 
   bool parse(const BITMAPINFO* info, const void* pixel_bits, UINT usage, DC* dc, size_t avail) {
     if (!info) return false;
@@ -95,7 +96,7 @@ struct DibView {
 
   // Pixel of DIB row `line` (0 = bottom row of the image) at column x.
   uint32_t pixel(int32_t line, int32_t x) const {
-    const uint8_t* row = bits + stride * size_t(top_down ? height - 1 - line : line);
+    const uint8_t* row = bits + stride * size_t(top_down ? height - 1 - line : line - first_line);
     auto idx = [&](unsigned i) { return i < colors.size() ? colors[i] : 0u; };
     switch (bpp) {
       case 1: return idx((row[x >> 3] >> (7 - (x & 7))) & 1);
@@ -407,6 +408,8 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
   if (!b || b->stock || !bits) return 0;
   DibView v;
   if (!v.parse(info, bits, usage, dc_of(hdc), 0)) return 0;
+  if (!v.top_down) v.first_line = int32_t(start);  // the bits hold scan lines start.. only
+  else if (start != 0) return 0;
   return dib_to_surface(v, b->surf, int32_t(start), int32_t(lines));
 }
 
@@ -525,15 +528,23 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, int width, int height, int src_x, i
   if (!dc || !bits) return 0;
   DibView v;
   if (!v.parse(info, bits, usage, dc, 0)) return 0;
+  if (v.top_down && start != 0) return 0;
+  if (!v.top_down) v.first_line = int32_t(start);  // the bits hold scan lines start.. only
+  int32_t first = int32_t(std::min<UINT>(start, UINT(v.height)));
+  int32_t count = int32_t(std::min<UINT>(lines, UINT(v.height - first)));
   DibDC tmp;
-  tmp.bm = bitmap_from_dib(v, false);
+  tmp.bm = new_bitmap(v.width, v.height, 32);
   tmp.dc = CreateCompatibleDC(0);
-  if (!tmp.bm || !tmp.dc) return 0;
+  Bitmap* b = bitmap_of(tmp.bm);
+  if (!b || b->stock || !tmp.dc) return 0;
+  dib_to_surface(v, b->surf, first, count);
   tmp.old = SelectObject(tmp.dc, tmp.bm);
-  (void)start;
-  int top = v.height - src_y - height;
-  BitBlt(hdc, x, y, width, height, tmp.dc, src_x, top, SRCCOPY);
-  return int(lines);
+  // Only the rows of the band reach the device. Rows of the bitmap run top-down.
+  int32_t top = v.height - src_y - height;
+  int32_t band_top = v.height - first - count, band_bottom = v.height - first;
+  int32_t a = std::max(top, band_top), e = std::min(top + height, band_bottom);
+  if (a < e) BitBlt(hdc, x, y + (a - top), width, e - a, tmp.dc, src_x, a, SRCCOPY);
+  return count;
 }
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {

@@ -137,6 +137,7 @@ get a Caption
             "event a Painted()\n"
             "a(3,3) = 0x0000FF00\n"
             "event a MouseDown(1, 0, 4, 5)\n"
+            "event a MouseUp(1, 0, 4, 5)\n"
             "result = 3\n"
             "event a Changed(9)\n"
             "event a Changed(9)\n"
@@ -173,6 +174,7 @@ time 500
             "event a KeyPress(13)\n"
             "event a KeyDown(16, 1)\n"  // the Shift key itself reaches the focused control
             "event a MouseDown(1, 1, 3, 4)\n"
+            "event a MouseUp(1, 0, 3, 4)\n"
             "event a Painted()\n"  // time runs the pending paints too
             "event a Tick()\n"
             "event a Tick()\n"
@@ -220,6 +222,70 @@ get a Count
             "event a KeyPress(35)\n"
             "result = 45\n" +
                 changed + "a.Count = 1\n");
+}
+
+// A handler's commands run no message loop: the click's release is delivered
+// after the press's handlers have finished, not by the property set inside them.
+TEST(VbxRun, AClickWhoseHandlerSetsAPropertyKeepsItsEventsInOrder) {
+  RunResult r = vbxrun("order", R"(load VXHOSTT.VBX
+form 200 100
+create vxHOSTT a 10 10 50 20
+on a MouseDown set a Count $3
+on a MouseDown echo down handled
+click a 4 5
+get a Count
+)");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "event a Loaded()\n"
+            "event a MouseDown(1, 0, 4, 5)\n"
+            "event a Changed(4)\n"
+            "down handled\n"
+            "event a MouseUp(1, 0, 4, 5)\n"
+            "a.Count = 4\n");
+}
+
+// Input, timers and paints that a handler causes wait for the outermost line's
+// loop: after the handler, never inside it.
+TEST(VbxRun, WhatAHandlerCausesWaitsForTheOutermostLine) {
+  RunResult r = vbxrun("deferred", R"(load VXHOSTT.VBX
+form 200 100
+create vxHOSTT a 10 10 50 20
+set a BackColor 0x0000FF00
+paint
+on a Changed key a press x
+on a Changed set a Timer 100
+on a Changed time 250
+on a Changed set a BackColor 0x000000FF
+on a Changed pixel a 3 3
+on a Changed about a
+on a Changed echo handled
+set a Count 1
+set a Timer 0
+pixel a 3 3
+on a Painted click a 4 5
+set a BackColor 0x00FF0000
+pixel a 3 3
+echo end
+)");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "error 13: 'about' runs the dialog's message loop: not inside a handler\n");
+  EXPECT_EQ(r.out,
+            "event a Loaded()\n"
+            "event a Painted()\n"
+            "event a Changed(1)\n"
+            "a(3,3) = 0x0000FF00\n"  // the handler's own change not painted yet
+            "handled\n"
+            "event a KeyDown(88, 0)\n"
+            "event a KeyPress(120)\n"
+            "event a Tick()\n"  // one tick for the 250 ms the handler took
+            "event a Painted()\n"
+            "a(3,3) = 0x000000FF\n"
+            "event a Painted()\n"
+            "event a MouseDown(1, 0, 4, 5)\n"  // the paint handler's click, once the paint is over
+            "event a MouseUp(1, 0, 4, 5)\n"
+            "a(3,3) = 0x00FF0000\n"
+            "end\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "textform.h"
 
 #include <win16/ext_gdi.h>
+#include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
 
 #include <algorithm>
@@ -254,8 +255,15 @@ void Script::on_event(vbx::Event& ev) {
   }
 }
 
-// Delivers what input and posted messages produced, without painting.
+// Delivers what input and posted messages produced, without painting. A
+// handler's command leaves that to the outermost line: running the loop there
+// would deliver input in the middle of the event (a button's release before
+// its press has been reported, say).
 void Script::pump() {
+  if (in_handler()) {
+    deferred_ = true;
+    return;
+  }
   MSG msg;
   for (int guard = 0; guard < 100000; ++guard) {
     if (!PeekMessage(&msg, 0, 0, WM_PAINT - 1, PM_REMOVE) && !PeekMessage(&msg, 0, WM_PAINT + 1, 0xFFFF, PM_REMOVE))
@@ -268,11 +276,20 @@ void Script::pump() {
 
 void Script::paint() {
   pump();
-  w16_run_until_idle();
+  if (!in_handler()) w16_run_until_idle();
 }
 
 void Script::exec(const std::string& raw, int number) {
   line_ = number;
+  command(raw);
+  // a line that ran no loop of its own delivers what its events' handlers left
+  if (!in_handler() && deferred_) {
+    pump();
+    deferred_ = false;  // handlers run by this pump leave their input to the same loop
+  }
+}
+
+void Script::command(const std::string& raw) {
   std::string err;
   std::vector<Token> tok = vbx::text::tokenize(raw, &err);
   if (!err.empty()) {
@@ -559,6 +576,12 @@ void Script::exec(const std::string& raw, int number) {
       error("time cannot go back");
       return;
     }
+    if (in_handler()) {
+      // the handler takes that long; the timers that fall due wait for the loop
+      w16_clock_advance(static_cast<DWORD>(ms));
+      deferred_ = true;
+      return;
+    }
     pump();
     w16_advance_time(static_cast<DWORD>(ms));
   } else if (cmd == "paint") {
@@ -591,6 +614,10 @@ void Script::exec(const std::string& raw, int number) {
     if (!w16_write_screen_png(a[1].text.c_str(), area)) error("cannot write '" + a[1].text + "'");
   } else if (cmd == "about") {
     if (!need(1, 1)) return;
+    if (in_handler()) {
+      error("'about' runs the dialog's message loop: not inside a handler");
+      return;
+    }
     HCTL h = control(a[1].text);
     if (h && !vbx::show_about(h)) error("'" + a[1].text + "' shows no About box");
   } else if (cmd == "on") {

@@ -17,7 +17,8 @@ class Script {
   ~Script();
   // Runs every line; answers false when any line failed.
   bool run(std::istream& in);
-  // One line (its number for error messages).
+  // One line (its number for error messages). Inside an event's handler a
+  // line runs no message loop: what it causes waits for the outermost line.
   void exec(const std::string& line, int number);
   bool failed() const { return failed_; }
 
@@ -34,6 +35,8 @@ class Script {
   bool parse_prop(HCTL h, const std::string& word, int* number);
   bool parse_value(HCTL h, int number, const struct Arg& arg, vbx::Value* out, HPIC* loaded);
   std::string format(HCTL h, int number, const vbx::Value& v);
+  void command(const std::string& line);
+  bool in_handler() const { return depth_ > 0; }
   void pump();
   void paint();
 
@@ -46,6 +49,8 @@ class Script {
   // stops at this depth instead of running the stack out
   static constexpr int kMaxHandlerDepth = 64;
   int depth_ = 0;
+  // a line inside a handler left input, posted messages or timers to the loop
+  bool deferred_ = false;
   std::vector<Handler> handlers_;
 };
 

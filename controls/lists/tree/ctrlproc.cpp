@@ -191,10 +191,9 @@ void add_text(HCTL hctl, HWND hwnd, const char* text) {
   }
   char buf[TREE_TEXT_MAX + 1];
   cut_text(text, buf);
-  add_node(hctl, hwnd, buf);
+  const bool above = add_node(hctl, hwnd, buf);
   size_list(hwnd, hctl);
-  d = data(hctl);
-  if (d && d->topNode > 0) sync_scroll_pos(hctl);  // a node inserted above the view, after the range
+  if (above) sync_scroll_pos(hctl);  // after the range has grown
   d = data(hctl);
   if (d) invalidate_list(hwnd, d);
 }

@@ -9,10 +9,10 @@ TreeData* block(HCTL hctl) { return data(hctl); }
 }  // namespace
 
 VXAPI void ADDNODEITEM(HCTL hctl, HWND hwnd, LPCSTR text) {
-  if (block(hctl) && text && !virtual_mode(block(hctl))) add_node(hctl, hwnd, text);
+  if (block(hctl) && text && !virtual_mode(block(hctl)) && add_node(hctl, hwnd, text)) sync_scroll_pos(hctl);
 }
 VXAPI void ADDVIRTUALNODE(HCTL hctl, HWND hwnd, LPCSTR text) {
-  if (block(hctl) && text && virtual_mode(block(hctl))) add_node(hctl, hwnd, text);
+  if (block(hctl) && text && virtual_mode(block(hctl)) && add_node(hctl, hwnd, text)) sync_scroll_pos(hctl);
 }
 VXAPI void CHANGENODEITEM(HCTL hctl, HWND hwnd, WORD kind, LONG value) {
   if (block(hctl) && kind >= 1 && kind <= 8) change_node_item(hctl, hwnd, kind, value);

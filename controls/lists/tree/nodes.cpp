@@ -224,9 +224,9 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
 
 }  // namespace
 
-void add_node(HCTL hctl, HWND hwnd, const char* text) {
+bool add_node(HCTL hctl, HWND hwnd, const char* text) {
   TreeData* d = data(hctl);
-  if (!d) return;
+  if (!d) return false;
   const bool virt = virtual_mode(d);
   const int count = d->listCount;
   const DWORD len = virt ? 0 : static_cast<DWORD>(std::strlen(text));
@@ -236,14 +236,14 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     HGLOBAL h = d->hNodes ? GlobalReAlloc(d->hNodes, (count + 1) * sizeof(TREENODE), GMEM_MOVEABLE) : 0;
     if (!h) {
       fire_error(hctl, count, TREE_ERR_MEMORY);
-      return;
+      return false;
     }
     d->hNodes = h;
     if (!virt) {
       HGLOBAL t = d->hText ? GlobalReAlloc(d->hText, d->textUsed + len + 1, GMEM_MOVEABLE) : 0;
       if (!t) {
         fire_error(hctl, count, TREE_ERR_MEMORY);
-        return;
+        return false;
       }
       d->hText = t;
     }
@@ -254,7 +254,7 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (!d->hNodes || (!virt && !d->hText)) {
       free_blocks(d);
       fire_error(hctl, count, TREE_ERR_MEMORY);
-      return;
+      return false;
     }
     d->textUsed = 0;
   }
@@ -266,7 +266,7 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (t) unlock_text(d);
     if (count == 0) free_blocks(d);
     fire_error(hctl, count, TREE_ERR_LOCK);
-    return;
+    return false;
   }
 
   const int k = d->current + 1;
@@ -284,6 +284,7 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     unlock_text(d);
   }
 
+  bool topMoved = false;
   TREENODE node{};
   node.textOffset = virt ? 0 : at;
   node.picture = node.picExpand = node.picSelect = -1;
@@ -306,7 +307,10 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (d->selected >= k) ++d->selected;
     if (d->selFirst >= k) ++d->selFirst;
     if (d->selLast >= k) ++d->selLast;
-    if (d->topNode >= k && d->topNode > 0) ++d->topNode;  // the position follows at the next layout
+    if (d->topNode >= k && d->topNode > 0) {
+      ++d->topNode;  // the position follows after the layout
+      topMoved = true;
+    }
   } else {
     if (count > 0) test_end_node(d, n);
     node.level = 1;
@@ -336,6 +340,7 @@ void add_node(HCTL hctl, HWND hwnd, const char* text) {
   unlock_nodes(d);
   (void)hwnd;
   err.fire(hctl);
+  return topMoved;
 }
 
 void sync_scroll_pos(HCTL hctl) {

@@ -252,7 +252,8 @@ void fire_node_info(HCTL hctl, int index, const char* text, int level, int paren
 bool display_node(const TreeData* d, const TREENODE* n, int i);
 int previous_node(const TreeData* d, const TREENODE* n, int i);
 int next_node(const TreeData* d, const TREENODE* n, int i);
-void add_node(HCTL hctl, HWND hwnd, const char* text);
+// Inserts after the current node; true when the top node moved down with the view.
+bool add_node(HCTL hctl, HWND hwnd, const char* text);
 void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t value);
 void sync_scroll_pos(HCTL hctl);  // scroll position = displayed nodes above the top node
 void test_end(HCTL hctl);                        // the last-sibling flag before an append

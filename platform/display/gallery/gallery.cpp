@@ -88,7 +88,7 @@ void fill_lists(HWND p) {
   SendMessage(lb, LB_SETCURSEL, 1, 0);
   HWND cb = make("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 134, 6, 130, 120, p, 2);
   HWND cd = make("COMBOBOX", "", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 134, 36, 130, 120, p, 3);
-  HWND cs = make("COMBOBOX", "", CBS_SIMPLE | WS_TABSTOP, 134, 66, 130, 80, p, 4);
+  HWND cs = make("COMBOBOX", "", CBS_SIMPLE | WS_VSCROLL | WS_TABSTOP, 134, 66, 130, 80, p, 4);
   const char* colours[] = {"Red", "Green", "Blue", "Yellow"};
   for (HWND c : {cb, cd, cs})
     for (const char* s : colours) SendMessage(c, CB_ADDSTRING, 0, LPARAM(s));

@@ -194,9 +194,10 @@ void layout(HWND hwnd, Combo* c) {
   if (c->kind == CBS_SIMPLE) {
     int list_h = std::max(0, rc.bottom - c->field_h + 1);
     DWORD style = style_of(hwnd);
-    if (!(style & (CBS_NOINTEGRALHEIGHT | CBS_OWNERDRAWVARIABLE)) && c->item_h > 0 && !c->sizing) {
+    int ih = c->list ? static_cast<int>(SendMessage(c->list, LB_GETITEMHEIGHT, 0, 0)) : c->item_h;
+    if (!(style & (CBS_NOINTEGRALHEIGHT | CBS_OWNERDRAWVARIABLE)) && ih > 0 && !c->sizing) {
       // Whole items only: the combo box shrinks to the last one that fits.
-      int fit = std::max(1, (list_h - 2) / c->item_h) * c->item_h + 2;
+      int fit = std::max(1, (list_h - 2) / ih) * ih + 2;
       if (fit < list_h) {
         RECT wr;
         GetWindowRect(hwnd, &wr);

@@ -573,6 +573,10 @@ void track_system(HWND hwnd, bool mouse) {
   Loop L = make_loop(hwnd);
   L.system = true;
   SendMessage(hwnd, WM_INITMENU, sys, 0);
+  // The system menu box is selected as a popup item, as a bar item is.
+  UINT box = MF_POPUP | MF_HILITE | MF_SYSMENU | (mouse ? MF_MOUSESELECT : 0);
+  SendMessage(hwnd, WM_MENUSELECT, WPARAM(sys), MAKELPARAM(box, sys));
+  if (!IsWindow(hwnd)) return;
   SendMessage(hwnd, WM_INITMENUPOPUP, sys, MAKELPARAM(0, 1));
   if (!IsWindow(hwnd)) return;
   int x, y;

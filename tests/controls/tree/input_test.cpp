@@ -1,4 +1,6 @@
 // Mouse, keys, focus, the scroll bar and the multiple selection.
+#include <random>
+
 #include "fixture.h"
 
 namespace tree_test {
@@ -259,6 +261,57 @@ TEST_F(InputTest, ReDrawBringsTheSelectionIntoView) {
   set(TP_SELECTED, 25);
   set(TP_REDRAW, 1);
   EXPECT_GT(data()->topNode, 0);
+}
+
+// Random edits, keys, clicks and scroll messages: the top node is always a
+// displayed node, and the scroll position counts the displayed nodes above it.
+TEST_F(InputTest, RandomUseKeepsTheViewConsistent) {
+  std::mt19937 rng(2);
+  const UINT keys[] = {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_SPACE};
+  for (int step = 0; step < 1500; ++step) {
+    const int count = data()->listCount;
+    const unsigned op = rng() % 13;
+    if (op < 3 || count == 0) {
+      set_text(TP_ADDNODE, "n");
+      if (rng() % 2) set(TP_LEVEL, 1 + rng() % 3);
+    } else if (op == 3) {
+      set(TP_SELECTED, rng() % count);  // hidden nodes too
+    } else if (op == 4) {
+      set(TP_NODEEXPAND, rng() % 2);
+    } else if (op == 5) {
+      set(TP_REMOVENODE, rng() % count);
+    } else if (op == 6) {
+      key(keys[rng() % 7]);
+    } else if (op == 7) {
+      const WORD code = rng() % 6;
+      scroll(code, rng() % 40);
+    } else if (op == 8) {
+      click(60, rng() % 200);
+    } else if (op == 9) {
+      set(TP_REDRAW, 1);
+    } else if (op == 10) {
+      data()->current = static_cast<int16_t>(rng() % count);  // insert or re-level in the middle
+    } else {
+      set(TP_NODEDRAGOVER, rng() % 200);
+    }
+    idle();
+    SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
+    const TreeData* d = data();
+    const std::vector<TREENODE> n = nodes();
+    if (n.empty()) {
+      ASSERT_EQ(d->topNode, 0);
+      continue;
+    }
+    auto shown = [&](int i) { return n[i].level == 1 || (n[i].parent >= 0 && n[n[i].parent].expanded); };
+    ASSERT_LT(d->topNode, n.size());
+    ASSERT_TRUE(shown(d->topNode)) << "top " << d->topNode;
+    int above = 0;
+    for (int i = 0; i < d->topNode; ++i) above += shown(i);
+    if (IsWindowVisible(d->scrollBar)) {
+      ASSERT_EQ(GetScrollPos(d->scrollBar, SB_CTL), std::min<int>(above, d->scrollMax)) << "top " << d->topNode;
+    }
+    if (n.size() > 50) set(TP_CLEARNODES, 1);
+  }
 }
 
 TEST_F(InputTest, EnabledReachesTheScrollBar) {

@@ -254,6 +254,14 @@ TEST_F(MenuLoop, SystemMenuChoiceIsASysCommand) {
   bool minimize = false;
   for (auto& m : menu_messages()) minimize |= m.msg == WM_SYSCOMMAND && m.wp == SC_MINIMIZE;
   EXPECT_TRUE(minimize);
+  // The box is reported as the selected popup before the menu opens.
+  auto log = menu_messages();
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log[1].msg, UINT(WM_INITMENU));
+  EXPECT_EQ(log[2].msg, UINT(WM_MENUSELECT));
+  EXPECT_EQ(log[2].wp, sys);
+  EXPECT_EQ(log[2].lp, MAKELPARAM(MF_POPUP | MF_HILITE | MF_SYSMENU, sys));
+  EXPECT_EQ(log[3].msg, UINT(WM_INITMENUPOPUP));
   EXPECT_EQ(GetSystemMenu(hwnd_, TRUE), 0);
 }
 

@@ -258,6 +258,46 @@ TEST(Bitmaps, DibsInAndOut) {
   EXPECT_EQ(LoadBitmap(0, "X"), 0);
 }
 
+TEST(Bitmaps, DibBandsHoldOnlyTheirScanLines) {
+  // A 2 x 3 bottom-up 24-bit DIB given one scan line at a time: the bits of a band
+  // start with scan line `start` (scan line 0 is the bottom row).
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = 2;
+  info.bmiHeader.biHeight = 3;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  const COLORREF colours[3] = {kRed, kGreen, kBlue};  // scan lines 0, 1, 2
+  auto band = [&](int line) {
+    std::vector<BYTE> bits(8, 0);  // one scan line, padded to a DWORD
+    for (int x = 0; x < 2; ++x) {
+      bits[size_t(x) * 3] = GetBValue(colours[line]);
+      bits[size_t(x) * 3 + 1] = GetGValue(colours[line]);
+      bits[size_t(x) * 3 + 2] = GetRValue(colours[line]);
+    }
+    return bits;
+  };
+  Canvas c(4, 4);
+  HBITMAP bm = CreateCompatibleBitmap(c.dc, 2, 3);
+  for (int line = 0; line < 3; ++line) {
+    std::vector<BYTE> bits = band(line);
+    EXPECT_EQ(SetDIBits(c.dc, bm, UINT(line), 1, bits.data(), &info, DIB_RGB_COLORS), 1) << line;
+    // The device gets the band's row of the rectangle (0, 0)-(2, 3), and nothing else.
+    EXPECT_EQ(SetDIBitsToDevice(c.dc, 1, 0, 2, 3, 0, 0, UINT(line), 1, bits.data(), &info, DIB_RGB_COLORS), 1);
+  }
+  HDC mdc = CreateCompatibleDC(c.dc);
+  HGDIOBJ old = SelectObject(mdc, bm);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(GetPixel(mdc, 1, y), colours[2 - y]) << y;
+    EXPECT_EQ(c.at(2, y), colours[2 - y]) << y;
+  }
+  EXPECT_EQ(c.at(0, 0), kWhite);
+  EXPECT_EQ(c.at(1, 3), kWhite);
+  SelectObject(mdc, old);
+  DeleteDC(mdc);
+  DeleteObject(bm);
+}
+
 TEST(Bitmaps, CreateBitmapReadsDevicePixelsOfEachDepth) {
   // Two pixels per row, rows padded to a WORD: the second row must come from the
   // padded offset. Eight-bit pixels index the static colours of the system palette.

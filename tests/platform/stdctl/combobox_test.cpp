@@ -181,6 +181,35 @@ TEST_F(Combos, SimpleComboShowsItsListAlways) {
   EXPECT_EQ(text_of(edit), "");
 }
 
+// A simple combo box shows whole items only, shrinking itself to fit, unless it
+// has CBS_NOINTEGRALHEIGHT.
+TEST_F(Combos, SimpleComboKeepsAnIntegralListHeight) {
+  for (bool integral : {true, false}) {
+    HWND c = child("COMBOBOX", "", CBS_SIMPLE | WS_VSCROLL | (integral ? 0 : CBS_NOINTEGRALHEIGHT), 20, 20, 150,
+                   123, 9);
+    HWND list = 0;
+    for (HWND h = GetWindow(c, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      char cls[16] = {};
+      GetClassName(h, cls, sizeof cls);
+      if (std::string(cls) != "EDIT") list = h;
+    }
+    ASSERT_TRUE(list);
+    RECT wr, lr;
+    GetWindowRect(c, &wr);
+    GetClientRect(list, &lr);
+    int ih = item_h(c);
+    ASSERT_GT(ih, 0);
+    if (integral) {
+      EXPECT_EQ(lr.bottom % ih, 0);
+      EXPECT_LE(wr.bottom - wr.top, 123);
+      EXPECT_GT(wr.bottom - wr.top, 123 - ih);
+    } else {
+      EXPECT_EQ(wr.bottom - wr.top, 123);
+    }
+    DestroyWindow(c);
+  }
+}
+
 // WS_VSCROLL on a combo box is the list's scroll bar: the combo box itself
 // shows none.
 TEST_F(Combos, ScrollBarStyleGoesToTheList) {

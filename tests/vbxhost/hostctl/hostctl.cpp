@@ -279,7 +279,7 @@ const EVENTDESC* const kEvents[] = {PEVENT_STD(STDEVENT_CLICK),     &kAskEvent,
                                     PEVENT_STD(STDEVENT_DRAGOVER),  &kPaintedEvent,
                                     &kTickEvent,                    PEVENT_STD(STDEVENT_KEYDOWN),
                                     PEVENT_STD(STDEVENT_KEYPRESS),  &kLoadedEvent,
-                                    nullptr};
+                                    PEVENT_STD(STDEVENT_MOUSEUP),   nullptr};
 
 const CONTROLMODEL kModel = {CONTROLMODEL_VERSION,
                              MODELF_MNEMONIC | MODELF_LOADEDMSG,
