@@ -234,7 +234,7 @@ HWND create_from_template(HINSTANCE hinst, const DlgTemplate& t, HWND owner, DLG
     std::string text;
     if (it.text.ordinal) text = "#" + std::to_string(it.text.id);
     else text = it.text.name;
-    HWND c = CreateWindowEx(0, it.cls.c_str(), text.c_str(), it.style | WS_CHILD, dx(it.x), dy(it.y), dx(it.cx),
+    HWND c = CreateWindowEx(WS_EX_NOPARENTNOTIFY, it.cls.c_str(), text.c_str(), it.style | WS_CHILD, dx(it.x), dy(it.y), dx(it.cx),
                             dy(it.cy), hdlg, HMENU(it.id), hinst,
                             it.extra.empty() ? nullptr : const_cast<BYTE*>(it.extra.data()));
     if (!c) {

@@ -272,6 +272,8 @@ TEST_F(Dialogs, StandardControlsTakePartInTheKeyboardInterface) {
   HWND d = CreateDialogIndirect(0, tmpl_.data(), 0, record_proc);
   ASSERT_TRUE(d);
   SetActiveWindow(d);
+  // Controls made from a template do not notify the dialog of their creation or presses.
+  EXPECT_TRUE(GetWindowLong(GetDlgItem(d, IDOK), GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY);
   EXPECT_EQ(focus_id(), 11);
   EXPECT_EQ(SendMessage(GetDlgItem(d, 11), EM_GETSEL, 0, 0), MAKELRESULT(0, 3));  // all selected
   CheckRadioButton(d, 20, 21, 20);
