@@ -2,13 +2,9 @@
 // items with a GetText handler that supplies three tab-separated columns, and
 // paging through every item with the keyboard.
 #include <benchmark/benchmark.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/host.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "list.h"
@@ -18,18 +14,8 @@ namespace {
 HWND g_form = 0;
 
 void start() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  w16_start_program(W16_MODULE_RESOURCES, "");
-  vbx::start();
-  std::string error;
-  if (!vbx::load_library("VXLIST.VBX", &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(1);
-  }
-  g_form = vbx::create_form("bench", 340, 640);
-  ShowWindow(g_form, SW_SHOW);
+  if (g_form) return;
+  g_form = vxtest::start_with_library("VXLIST.VBX", 340, 640);
   vbx::set_event_handler([](vbx::Event& ev) {
     if (ev.name != "GetText") return;
     int index = *ev.params[0].integer;
@@ -44,12 +30,8 @@ void start() {
 HCTL make_list() {
   start();
   std::string error;
-  HCTL l = vbx::create_control("vxLIST", "l", g_form, 10, 10, 300, 602, &error);
-  if (!l) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(1);
-  }
-  ShowWindow(vbx::control_window(l), SW_SHOW);
+  HCTL l = vxtest::make_control("vxLIST", "l", g_form, 10, 10, 300, 602, true, &error);
+  vxtest::require(l != 0, error);
   vbx::set_property(l, LP_COLUMNS, vbx::Value::of(3));
   vbx::set_property(l, LP_COLUMNWIDTHS, vbx::Value::of(std::string("90;110")));
   vbx::set_property(l, LP_GRIDLINES, vbx::Value::of(1));
@@ -60,18 +42,13 @@ HCTL make_list() {
   return l;
 }
 
-void paint(HWND w) {
-  InvalidateRect(w, nullptr, FALSE);
-  UpdateWindow(w);
-}
-
 void BM_PaintThirtyRows(benchmark::State& state) {
   HCTL l = make_list();
   HWND w = vbx::control_window(l);
   auto* d = static_cast<ListData*>(vbx::control_data(l));
   if (d->visibleRows != 30) state.SkipWithError("the view does not hold 30 rows");
   SendMessage(w, WM_VSCROLL, SB_THUMBTRACK, MAKELPARAM(16000, d->vbar));
-  for (auto _ : state) paint(w);
+  for (auto _ : state) vxtest::paint(w);
   state.SetItemsProcessed(state.iterations() * 30);
   vbx::destroy_control(l);
 }

@@ -1,13 +1,9 @@
 // The tree through the host: filling 32,000 nodes, painting a 400-pixel view
 // at the top, middle and end, a virtual-mode paint, expanding a big node.
 #include <benchmark/benchmark.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/host.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "tree.h"
@@ -16,26 +12,11 @@ namespace {
 
 HWND g_form = 0;
 
-void start() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  w16_start_program(W16_MODULE_RESOURCES, "");
-  vbx::start();
-  std::string error;
-  if (!vbx::load_library("VXTREE.VBX", &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(1);
-  }
-  g_form = vbx::create_form("bench", 300, 450);
-  ShowWindow(g_form, SW_SHOW);
-}
-
 HCTL make_tree() {
-  start();
+  if (!g_form) g_form = vxtest::start_with_library("VXTREE.VBX", 300, 450);
   std::string error;
-  HCTL t = vbx::create_control("vxTREE", "t", g_form, 10, 10, 260, 400, &error);
-  ShowWindow(vbx::control_window(t), SW_SHOW);
+  HCTL t = vxtest::make_control("vxTREE", "t", g_form, 10, 10, 260, 400, true, &error);
+  vxtest::require(t != 0, error);
   w16_run_until_idle();
   return t;
 }
@@ -45,11 +26,7 @@ void add(HCTL t, const char* text, int level) {
   if (level > 1) vbx::set_property(t, TP_LEVEL, vbx::Value::of(level));
 }
 
-void paint(HCTL t) {
-  HWND w = vbx::control_window(t);
-  InvalidateRect(w, nullptr, FALSE);
-  UpdateWindow(w);
-}
+void paint(HCTL t) { vxtest::paint(vbx::control_window(t)); }
 
 void fill_flat(HCTL t, int n) {
   char buf[16];

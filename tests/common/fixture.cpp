@@ -1,10 +1,6 @@
 #include "fixture.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <vxtest/files.h>
 
 namespace frame_test {
 
@@ -31,27 +27,8 @@ void info_header(std::string& s, int w, int h, int bits, int colours) {
   put32(s, static_cast<uint32_t>(colours));
   put32(s, 0);
 }
-std::string save(const std::string& name, const std::string& bytes) {
-  std::string path = picture_dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
 
 }  // namespace
-
-std::string picture_dir() {
-  struct Dir {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("vx_frame_test_" + std::to_string(getpid()));
-    Dir() { std::filesystem::create_directories(path); }
-    ~Dir() {
-      std::error_code ec;
-      std::filesystem::remove_all(path, ec);
-    }
-  };
-  static Dir dir;
-  return dir.path.string();
-}
 
 std::string write_bmp(const std::string& name, int w, int h, bool with_palette, COLORREF colour) {
   const int bits = with_palette ? 8 : 24;
@@ -81,7 +58,7 @@ std::string write_bmp(const std::string& name, int w, int h, bool with_palette, 
   put32(file, static_cast<uint32_t>(14 + body.size()));
   put32(file, 0);
   put32(file, static_cast<uint32_t>(14 + 40 + colours * 4));
-  return save(name, file + body);
+  return vxtest::write_scratch(name, file + body);
 }
 
 std::string write_ico(const std::string& name) {
@@ -104,7 +81,7 @@ std::string write_ico(const std::string& name) {
   put16(file, 4);
   put32(file, static_cast<uint32_t>(dib.size()));
   put32(file, 22);
-  return save(name, file + dib);
+  return vxtest::write_scratch(name, file + dib);
 }
 
 std::string write_wmf(const std::string& name) {
@@ -138,43 +115,13 @@ std::string write_wmf(const std::string& name) {
   put16(mh, 0);
   put32(mh, 7);
   put16(mh, 0);
-  return save(name, head + mh + rec);
-}
-
-void HostTest::SetUp() {
-  static bool started = false;
-  if (!started) {
-    w16_start_program(W16_MODULE_RESOURCES, "");
-    started = true;
-  }
-  vbx::start();
-  vbx::set_version(0x300);
-  vbx::set_mode(HOSTMODE_RUN);
-  form_ = vbx::create_form("frame test", 320, 240);
-  ASSERT_NE(form_, 0);
+  return vxtest::write_scratch(name, head + mh + rec);
 }
 
 void HostTest::TearDown() {
   for (HPIC p : pictures_) vbx::free_picture(p);
   pictures_.clear();
-  vbx::shutdown();
-  if (form_ && IsWindow(form_)) DestroyWindow(form_);
-  form_ = 0;
-  w16_fail_reset();
-  w16_user_reset();
-}
-
-HINSTANCE HostTest::load(const char* file) {
-  std::string error;
-  EXPECT_TRUE(vbx::load_library(file, &error)) << error;
-  return GetModuleHandle(file);
-}
-
-HCTL HostTest::make(const char* cls, int x, int y, int w, int h) {
-  std::string error;
-  HCTL c = vbx::create_control(cls, "c", form_, x, y, w, h, &error);
-  EXPECT_NE(c, 0u) << error;
-  return c;
+  ControlTest::TearDown();
 }
 
 HPIC HostTest::picture(const std::string& path) {

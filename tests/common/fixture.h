@@ -3,12 +3,8 @@
 // picture files written for the picture routines.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
+#include <vxtest/control_test.h>
 #include <win16/ext_gdi.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
 
 #include <cstdint>
 #include <string>
@@ -21,8 +17,7 @@ namespace frame_test {
 constexpr const char* kBitmapLib = "VXTEST.VBX";  // bitmap-form pictures, popup class "vxABOUT"
 constexpr const char* kIconLib = "VXTESTI.VBX";   // icon-form pictures, popup class "vxPOPUP"
 
-// A directory of picture files made for the tests.
-std::string picture_dir();
+// Picture files, written to the scratch directory.
 // A w x h 24-bit BMP (no colour table) or 8-bit BMP (with one), filled with colour.
 std::string write_bmp(const std::string& name, int w, int h, bool with_palette, COLORREF colour = 0x00336699);
 // A 16 x 16 icon file.
@@ -30,15 +25,15 @@ std::string write_ico(const std::string& name);
 // A placeable metafile with one rectangle.
 std::string write_wmf(const std::string& name);
 
-class HostTest : public ::testing::Test {
+// The host on a hidden form, no library loaded.
+class HostTest : public vxtest::ControlTest {
  protected:
-  void SetUp() override;
+  HostTest() : ControlTest({.form = "frame test", .form_w = 320, .form_h = 240, .show = false}) {}
   void TearDown() override;
 
-  // Loads a library through the host (in the current mode); fails the test on error.
-  HINSTANCE load(const char* file);
   // A control of the library's class on the test form.
-  HCTL make(const char* cls, int x, int y, int w, int h);
+  HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "c", x, y, w, h); }
+  // A picture from a file, freed at the end of the test; fails the test on error.
   HPIC picture(const std::string& path);
 
   template <typename F>
@@ -48,7 +43,6 @@ class HostTest : public ::testing::Test {
   }
   TestCtlData* data(HCTL c) { return static_cast<TestCtlData*>(vbx::control_data(c)); }
 
-  HWND form_ = 0;
   std::vector<HPIC> pictures_;
 };
 

@@ -1,9 +1,7 @@
 // Layout (row height, last row, scroll range) and the painted pixels.
+#include <vxtest/files.h>
+
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "fixture.h"
 
@@ -18,34 +16,7 @@ constexpr COLORREF kYellow = 0x0000FFFF;
 
 // A 24-bit BMP whose left half is `left` and right half `right`.
 std::string write_bmp(int w, int h, COLORREF left, COLORREF right) {
-  auto put = [](std::string& s, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  const int stride = (w * 3 + 3) & ~3;
-  std::string s = "BM";
-  put(s, 54 + stride * h, 4);
-  put(s, 0, 4);
-  put(s, 54, 4);
-  put(s, 40, 4);
-  put(s, w, 4);
-  put(s, h, 4);
-  put(s, 1, 2);
-  put(s, 24, 2);
-  for (int i = 0; i < 6; ++i) put(s, 0, 4);
-  for (int y = 0; y < h; ++y) {
-    std::string row;
-    for (int x = 0; x < w; ++x) {
-      COLORREF c = x < w / 2 ? left : right;
-      row += static_cast<char>((c >> 16) & 0xFF);
-      row += static_cast<char>((c >> 8) & 0xFF);
-      row += static_cast<char>(c & 0xFF);
-    }
-    row.resize(stride, '\0');
-    s += row;
-  }
-  auto path = std::filesystem::temp_directory_path() / ("vx_tree_test_" + std::to_string(getpid()) + ".bmp");
-  std::ofstream(path, std::ios::binary) << s;
-  return path.string();
+  return vxtest::write_bmp(w, h, [=](int x, int) { return x < w / 2 ? left : right; });
 }
 
 using LayoutTest = TreeTest;
