@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 #include "gdi_impl.h"
 
@@ -62,6 +63,26 @@ void select_counted(HGDIOBJ h) {
 void unselect_counted(HGDIOBJ h) {
   if (ObjHeader* o = header_of(h, nullptr))
     if (o->selected > 0) --o->selected;
+}
+
+// Counts a DC state's pen, brush, font and palette as selected.
+void select_all(const DCState& s) {
+  select_counted(s.pen);
+  select_counted(s.brush);
+  select_counted(s.font);
+  select_counted(s.palette);
+}
+
+// Puts obj in one of a DC's selection slots, moving the selection count from what was
+// there, and returns that.
+HGDIOBJ reselect(HGDIOBJ& slot, HGDIOBJ obj) {
+  HGDIOBJ prev = slot;
+  if (prev != obj) {
+    unselect_counted(prev);
+    slot = obj;
+    select_counted(obj);
+  }
+  return prev;
 }
 
 void attach_bitmap(DC* dc, HDC self, HBITMAP h) {
@@ -136,10 +157,7 @@ void select_defaults(DC* dc) {
   s.brush = stock(WHITE_BRUSH);
   s.font = stock(SYSTEM_FONT);
   s.palette = stock(DEFAULT_PALETTE);
-  select_counted(s.pen);
-  select_counted(s.brush);
-  select_counted(s.font);
-  select_counted(s.palette);
+  select_all(s);
 }
 
 void release_selection(DCState& s, HDC) {
@@ -253,6 +271,14 @@ using namespace w16::gdi;
 
 static DWORD pack_point(int32_t x, int32_t y) { return DWORD(uint16_t(int16_t(x))) | (DWORD(uint16_t(int16_t(y))) << 16); }
 
+// Moves a window or viewport origin (kept to 16 bits) and returns the old one packed.
+static DWORD exchange_origin(int32_t& x, int32_t& y, int32_t nx, int32_t ny) {
+  DWORD prev = pack_point(x, y);
+  x = int16_t(nx);
+  y = int16_t(ny);
+  return prev;
+}
+
 static RECT to_rect(const IRect& r) {
   auto c = [](int32_t v) { return int16_t(std::clamp<int32_t>(v, -32768, 32767)); };
   return RECT{c(r.left), c(r.top), c(r.right), c(r.bottom)};
@@ -328,10 +354,7 @@ BOOL RestoreDC(HDC hdc, int saved) {
   HBITMAP want_bm = st.bitmap;
   dc->s = st;
   dc->s.bitmap = cur_bm;
-  select_counted(dc->s.pen);
-  select_counted(dc->s.brush);
-  select_counted(dc->s.font);
-  select_counted(dc->s.palette);
+  select_all(dc->s);
   if (dc->memory && want_bm != cur_bm) {
     Bitmap* b = bitmap_of(want_bm);
     if (!b || (b->dc && b->dc != hdc)) want_bm = default_bitmap();
@@ -363,25 +386,13 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
     }
     default: return 0;
   }
-  HGDIOBJ prev = *slot;
-  if (prev != obj) {
-    unselect_counted(prev);
-    *slot = obj;
-    select_counted(obj);
-  }
-  return prev;
+  return reselect(*slot, obj);
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL) {
   DC* dc = dc_of(hdc);
   if (!dc || !palette_of(palette)) return 0;
-  HPALETTE prev = dc->s.palette;
-  if (prev != palette) {
-    unselect_counted(prev);
-    dc->s.palette = palette;
-    select_counted(palette);
-  }
-  return prev;
+  return reselect(dc->s.palette, palette);
 }
 
 UINT RealizePalette(HDC hdc) { return dc_of(hdc) ? 0 : UINT(0xFFFF); }
@@ -437,9 +448,7 @@ int GetDeviceCaps(HDC hdc, int index) {
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
   DC_OR(CLR_INVALID);
-  COLORREF prev = dc->s.text;
-  dc->s.text = color;
-  return prev;
+  return std::exchange(dc->s.text, color);
 }
 COLORREF GetTextColor(HDC hdc) {
   DC_OR(0);
@@ -447,9 +456,7 @@ COLORREF GetTextColor(HDC hdc) {
 }
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
   DC_OR(CLR_INVALID);
-  COLORREF prev = dc->s.bk;
-  dc->s.bk = color;
-  return prev;
+  return std::exchange(dc->s.bk, color);
 }
 COLORREF GetBkColor(HDC hdc) {
   DC_OR(0);
@@ -458,9 +465,7 @@ COLORREF GetBkColor(HDC hdc) {
 int SetBkMode(HDC hdc, int mode) {
   DC_OR(0);
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-  int prev = dc->s.bk_mode;
-  dc->s.bk_mode = mode;
-  return prev;
+  return std::exchange(dc->s.bk_mode, mode);
 }
 int GetBkMode(HDC hdc) {
   DC_OR(0);
@@ -469,9 +474,7 @@ int GetBkMode(HDC hdc) {
 int SetROP2(HDC hdc, int mode) {
   DC_OR(0);
   if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-  int prev = dc->s.rop2;
-  dc->s.rop2 = mode;
-  return prev;
+  return std::exchange(dc->s.rop2, mode);
 }
 int GetROP2(HDC hdc) {
   DC_OR(0);
@@ -480,9 +483,7 @@ int GetROP2(HDC hdc) {
 int SetPolyFillMode(HDC hdc, int mode) {
   DC_OR(0);
   if (mode != ALTERNATE && mode != WINDING) return 0;
-  int prev = dc->s.fill_mode;
-  dc->s.fill_mode = mode;
-  return prev;
+  return std::exchange(dc->s.fill_mode, mode);
 }
 int GetPolyFillMode(HDC hdc) {
   DC_OR(0);
@@ -491,9 +492,7 @@ int GetPolyFillMode(HDC hdc) {
 int SetStretchBltMode(HDC hdc, int mode) {
   DC_OR(0);
   if (mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
-  int prev = dc->s.stretch_mode;
-  dc->s.stretch_mode = mode;
-  return prev;
+  return std::exchange(dc->s.stretch_mode, mode);
 }
 int GetStretchBltMode(HDC hdc) {
   DC_OR(0);
@@ -501,9 +500,7 @@ int GetStretchBltMode(HDC hdc) {
 }
 UINT SetTextAlign(HDC hdc, UINT align) {
   DC_OR(0);
-  UINT prev = dc->s.align;
-  dc->s.align = align;
-  return prev;
+  return std::exchange(dc->s.align, align);
 }
 UINT GetTextAlign(HDC hdc) {
   DC_OR(0);
@@ -511,9 +508,7 @@ UINT GetTextAlign(HDC hdc) {
 }
 int SetTextCharacterExtra(HDC hdc, int extra) {
   DC_OR(0x8000);
-  int prev = dc->s.char_extra;
-  dc->s.char_extra = extra;
-  return prev;
+  return std::exchange(dc->s.char_extra, extra);
 }
 int GetTextCharacterExtra(HDC hdc) {
   DC_OR(0x8000);
@@ -551,10 +546,7 @@ int GetMapMode(HDC hdc) {
 }
 DWORD SetWindowOrg(HDC hdc, int x, int y) {
   DC_OR(0);
-  DWORD prev = pack_point(dc->s.win_x, dc->s.win_y);
-  dc->s.win_x = int16_t(x);
-  dc->s.win_y = int16_t(y);
-  return prev;
+  return exchange_origin(dc->s.win_x, dc->s.win_y, x, y);
 }
 DWORD GetWindowOrg(HDC hdc) {
   DC_OR(0);
@@ -562,17 +554,11 @@ DWORD GetWindowOrg(HDC hdc) {
 }
 DWORD OffsetWindowOrg(HDC hdc, int dx, int dy) {
   DC_OR(0);
-  DWORD prev = pack_point(dc->s.win_x, dc->s.win_y);
-  dc->s.win_x = int16_t(dc->s.win_x + dx);
-  dc->s.win_y = int16_t(dc->s.win_y + dy);
-  return prev;
+  return exchange_origin(dc->s.win_x, dc->s.win_y, dc->s.win_x + dx, dc->s.win_y + dy);
 }
 DWORD SetViewportOrg(HDC hdc, int x, int y) {
   DC_OR(0);
-  DWORD prev = pack_point(dc->s.vp_x, dc->s.vp_y);
-  dc->s.vp_x = int16_t(x);
-  dc->s.vp_y = int16_t(y);
-  return prev;
+  return exchange_origin(dc->s.vp_x, dc->s.vp_y, x, y);
 }
 DWORD GetViewportOrg(HDC hdc) {
   DC_OR(0);
@@ -580,10 +566,7 @@ DWORD GetViewportOrg(HDC hdc) {
 }
 DWORD OffsetViewportOrg(HDC hdc, int dx, int dy) {
   DC_OR(0);
-  DWORD prev = pack_point(dc->s.vp_x, dc->s.vp_y);
-  dc->s.vp_x = int16_t(dc->s.vp_x + dx);
-  dc->s.vp_y = int16_t(dc->s.vp_y + dy);
-  return prev;
+  return exchange_origin(dc->s.vp_x, dc->s.vp_y, dc->s.vp_x + dx, dc->s.vp_y + dy);
 }
 DWORD SetWindowExt(HDC hdc, int, int) {
   DC_OR(0);

@@ -180,6 +180,11 @@ void user_set_cursor_shape(HCURSOR c);
 HCURSOR user_cursor_shape();
 POINT user_cursor_pos();
 
+// ---- module resources: calls `use` with a resource's locked bytes and size, then
+// unlocks and frees it; false, and `use` not called, when it is missing or does not lock.
+bool user_with_resource(HINSTANCE inst, LPCSTR name, LPCSTR type,
+                        const std::function<void(const void* bytes, DWORD size)>& use);
+
 // ---- system colours brush for a COLOR_ index (not to be deleted)
 HBRUSH user_sys_brush(int color_index);
 

@@ -66,6 +66,23 @@ WindowClass* make_class(const WNDCLASS& wc) {
   return c;
 }
 
+// A WORD or LONG at a byte offset of a class's or window's extra bytes: read as 0, and
+// not written, when it does not lie wholly inside them.
+template <class T>
+T extra_get(const std::vector<uint8_t>& extra, int index) {
+  if (index < 0 || size_t(index) + sizeof(T) > extra.size()) return 0;
+  T v;
+  memcpy(&v, extra.data() + index, sizeof(T));
+  return v;
+}
+
+template <class T>
+bool extra_set(std::vector<uint8_t>& extra, int index, T value) {
+  if (index < 0 || size_t(index) + sizeof(T) > extra.size()) return false;
+  memcpy(extra.data() + index, &value, sizeof(T));
+  return true;
+}
+
 }  // namespace
 
 UserClassInit::UserClassInit(void (*fn)()) { class_inits().push_back(fn); }
@@ -153,6 +170,22 @@ void free_graveyard() {
   s.graveyard.clear();
 }
 
+bool user_with_resource(HINSTANCE inst, LPCSTR name, LPCSTR type,
+                        const std::function<void(const void* bytes, DWORD size)>& use) {
+  HRSRC r = FindResource(inst, name, type);
+  if (!r) return false;
+  DWORD size = SizeofResource(inst, r);
+  HGLOBAL g = LoadResource(inst, r);
+  if (!g) return false;
+  const void* p = LockResource(g);
+  if (p) {
+    use(p, size);
+    GlobalUnlock(g);
+  }
+  FreeResource(g);
+  return p != nullptr;
+}
+
 }  // namespace w16
 
 using namespace w16;
@@ -231,10 +264,7 @@ WORD GetClassWord(HWND hwnd, int index) {
     case GCW_STYLE: return c->style;
     case GCW_ATOM: return c->atom;
   }
-  if (index < 0 || size_t(index) + 2 > c->extra.size()) return 0;
-  WORD v;
-  memcpy(&v, c->extra.data() + index, 2);
-  return v;
+  return extra_get<WORD>(c->extra, index);
 }
 
 WORD SetClassWord(HWND hwnd, int index, WORD value) {
@@ -249,9 +279,7 @@ WORD SetClassWord(HWND hwnd, int index, WORD value) {
     case GCW_STYLE: c->style = value; return old;
     case GCW_HMODULE: c->instance = value; return old;
   }
-  if (index < 0 || size_t(index) + 2 > c->extra.size()) return 0;
-  memcpy(c->extra.data() + index, &value, 2);
-  return old;
+  return extra_set<WORD>(c->extra, index, value) ? old : 0;
 }
 
 LONG_PTR GetClassLong(HWND hwnd, int index) {
@@ -261,10 +289,7 @@ LONG_PTR GetClassLong(HWND hwnd, int index) {
   if (index == GCL_WNDPROC) return LONG_PTR(c->proc);
   if (index == GCL_MENUNAME)
     return c->menu_id ? LONG_PTR(c->menu_id) : (c->menu_name.empty() ? 0 : LONG_PTR(c->menu_name.c_str()));
-  if (index < 0 || size_t(index) + 4 > c->extra.size()) return 0;
-  LONG v;
-  memcpy(&v, c->extra.data() + index, 4);
-  return v;
+  return extra_get<LONG>(c->extra, index);
 }
 
 LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value) {
@@ -276,10 +301,7 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value) {
     c->proc = reinterpret_cast<WNDPROC>(value);
     return old;
   }
-  if (index < 0 || size_t(index) + 4 > c->extra.size()) return 0;
-  LONG v = LONG(value);
-  memcpy(c->extra.data() + index, &v, 4);
-  return old;
+  return extra_set<LONG>(c->extra, index, LONG(value)) ? old : 0;
 }
 
 WORD GetWindowWord(HWND hwnd, int index) {
@@ -290,10 +312,7 @@ WORD GetWindowWord(HWND hwnd, int index) {
     case GWW_HINSTANCE: return w->instance;
     case GWW_HWNDPARENT: return GetParent(hwnd);
   }
-  if (index < 0 || size_t(index) + 2 > w->extra.size()) return 0;
-  WORD v;
-  memcpy(&v, w->extra.data() + index, 2);
-  return v;
+  return extra_get<WORD>(w->extra, index);
 }
 
 WORD SetWindowWord(HWND hwnd, int index, WORD value) {
@@ -313,9 +332,7 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
       return old;
     }
   }
-  if (index < 0 || size_t(index) + 2 > w->extra.size()) return 0;
-  memcpy(w->extra.data() + index, &value, 2);
-  return old;
+  return extra_set<WORD>(w->extra, index, value) ? old : 0;
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int index) {
@@ -327,10 +344,7 @@ LONG_PTR GetWindowLong(HWND hwnd, int index) {
     case GWL_EXSTYLE: return LONG(w->ex_style);
   }
   if (w->dlg && index == DWL_DLGPROC) return w->dlg_proc;
-  if (index < 0 || size_t(index) + 4 > w->extra.size()) return 0;
-  LONG v;
-  memcpy(&v, w->extra.data() + index, 4);
-  return v;
+  return extra_get<LONG>(w->extra, index);
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
@@ -349,10 +363,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     w->dlg_proc = value;
     return old;
   }
-  if (index < 0 || size_t(index) + 4 > w->extra.size()) return 0;
-  LONG v = LONG(value);
-  memcpy(w->extra.data() + index, &v, 4);
-  return old;
+  return extra_set<LONG>(w->extra, index, LONG(value)) ? old : 0;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

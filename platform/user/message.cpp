@@ -182,6 +182,25 @@ bool sysmodal_blocks(Window* w) {
 }
 
 // Converts one raw input event into a message (or none); true when `out` was set.
+// Whether a press (`key`: the message it was recorded under) completes a double click with
+// the press before it: same window and key, in time and near enough. A press that does not,
+// or one where `allowed` is false, becomes the first of a new pair.
+bool second_click(UserState& s, HWND h, DWORD key, DWORD time, POINT pt, bool allowed) {
+  if (allowed && s.last_click_valid && s.last_click_hwnd == h && s.last_click_msg == key &&
+      time - s.last_click_time <= s.dblclk_time &&
+      std::abs(pt.x - s.last_click_pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+      std::abs(pt.y - s.last_click_pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
+    s.last_click_valid = false;
+    return true;
+  }
+  s.last_click_valid = true;
+  s.last_click_hwnd = h;
+  s.last_click_msg = key;
+  s.last_click_time = time;
+  s.last_click_pt = pt;
+  return false;
+}
+
 bool cook_input(const RawInput& in, MSG* out) {
   UserState& s = S();
   POINT pt{int16_t(in.x), int16_t(in.y)};
@@ -251,45 +270,15 @@ bool cook_input(const RawInput& in, MSG* out) {
   if (captured || hit == HTCLIENT) {
     POINT c = pt;
     ScreenToClient(h, &c);
-    if (in.kind == RawInput::Button && in.down) {
-      bool dbl = false;
-      if ((w->cls->style & CS_DBLCLKS) && s.last_click_valid && s.last_click_hwnd == h &&
-          s.last_click_msg == msg && in.time - s.last_click_time <= s.dblclk_time &&
-          std::abs(pt.x - s.last_click_pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-          std::abs(pt.y - s.last_click_pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2)
-        dbl = true;
-      if (dbl) {
-        msg += 2;  // WM_xBUTTONDBLCLK
-        s.last_click_valid = false;
-      } else {
-        s.last_click_valid = true;
-        s.last_click_hwnd = h;
-        s.last_click_msg = msg;
-        s.last_click_time = in.time;
-        s.last_click_pt = pt;
-      }
-    }
+    bool dbl_ok = (w->cls->style & CS_DBLCLKS) != 0;
+    if (in.kind == RawInput::Button && in.down && second_click(s, h, msg, in.time, pt, dbl_ok))
+      msg += 2;  // WM_xBUTTONDBLCLK
     *out = make_msg(h, msg, keys, MAKELPARAM(c.x, c.y), in.time, pt);
     return true;
   }
   // Non-client: WM_NCxxx with the hit code and the screen point; double clicks always.
   UINT nc = msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-  if (in.kind == RawInput::Button && in.down) {
-    UINT key = msg | 0x10000;
-    if (s.last_click_valid && s.last_click_hwnd == h && s.last_click_msg == key &&
-        in.time - s.last_click_time <= s.dblclk_time &&
-        std::abs(pt.x - s.last_click_pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-        std::abs(pt.y - s.last_click_pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
-      nc += 2;
-      s.last_click_valid = false;
-    } else {
-      s.last_click_valid = true;
-      s.last_click_hwnd = h;
-      s.last_click_msg = key;
-      s.last_click_time = in.time;
-      s.last_click_pt = pt;
-    }
-  }
+  if (in.kind == RawInput::Button && in.down && second_click(s, h, msg | 0x10000, in.time, pt, true)) nc += 2;
   *out = make_msg(h, nc, WPARAM(hit), MAKELPARAM(pt.x, pt.y), in.time, pt);
   return true;
 }

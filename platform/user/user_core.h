@@ -63,7 +63,7 @@ struct UserState {
   UINT dblclk_time = 500;
   // last button press, for double clicks
   HWND last_click_hwnd = 0;
-  UINT last_click_msg = 0;
+  DWORD last_click_msg = 0;  // the press message; 0x10000 set for a non-client press
   DWORD last_click_time = 0;
   POINT last_click_pt{0, 0};
   bool last_click_valid = false;

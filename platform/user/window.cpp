@@ -108,9 +108,8 @@ void tell_owned(Window* w, bool showing) {
 
 }  // namespace
 
-IRect user_window_screen_rect(const Window* w) {
-  if (!w) return {};
-  IRect r = w->wrect;
+// A rectangle of w kept in its parent's client coordinates, moved to the screen.
+static IRect on_screen(const Window* w, IRect r) {
   if (w->parent) {
     IRect pc = user_client_screen_rect(w->parent);
     r = r.offset(pc.left, pc.top);
@@ -118,15 +117,9 @@ IRect user_window_screen_rect(const Window* w) {
   return r;
 }
 
-IRect user_client_screen_rect(const Window* w) {
-  if (!w) return {};
-  IRect r = w->crect;
-  if (w->parent) {
-    IRect pc = user_client_screen_rect(w->parent);
-    r = r.offset(pc.left, pc.top);
-  }
-  return r;
-}
+IRect user_window_screen_rect(const Window* w) { return w ? on_screen(w, w->wrect) : IRect{}; }
+
+IRect user_client_screen_rect(const Window* w) { return w ? on_screen(w, w->crect) : IRect{}; }
 
 bool is_visible_tree(const Window* w) {
   for (; w; w = w->parent)

@@ -600,18 +600,22 @@ Status set_property(HCTL hctl, int number, const Value& value) {
   return scope.result(set_road(hctl, number, value.number, value.is_text ? &value.text : nullptr));
 }
 
-Status get_property(HCTL hctl, int number, Value* out) {
+// A property's value, or with index >= 0 one element of an array property; a string
+// read that the caller does not take is freed.
+static Status read_property(HCTL hctl, int number, int index, Value* out) {
   ensure_started();
   ErrorScope scope;
   Control* c = get_control(hctl);
   if (!c) return scope.result(ERR_NO_CONTROL);
   int type = prop_type(c, number);
   intptr_t raw;
-  WORD err = get_road(hctl, number, -1, &raw);
+  WORD err = get_road(hctl, number, index, &raw);
   if (!err && out) *out = to_value(type, raw);
   else if (!err && type == PROPTYPE_STRING) string_free(static_cast<HOSTSTRING>(raw));
   return scope.result(err);
 }
+
+Status get_property(HCTL hctl, int number, Value* out) { return read_property(hctl, number, -1, out); }
 
 Status set_property_element(HCTL hctl, int number, int index, const Value& value) {
   ensure_started();
@@ -637,16 +641,7 @@ Status set_property_element(HCTL hctl, int number, int index, const Value& value
 }
 
 Status get_property_element(HCTL hctl, int number, int index, Value* out) {
-  ensure_started();
-  ErrorScope scope;
-  Control* c = get_control(hctl);
-  if (!c) return scope.result(ERR_NO_CONTROL);
-  int type = prop_type(c, number);
-  intptr_t raw;
-  WORD err = get_road(hctl, number, index, &raw);
-  if (!err && out) *out = to_value(type, raw);
-  else if (!err && type == PROPTYPE_STRING) string_free(static_cast<HOSTSTRING>(raw));
-  return scope.result(err);
+  return read_property(hctl, number, index, out);
 }
 
 Status call_method(HCTL hctl, WORD code, const Value& arg) {

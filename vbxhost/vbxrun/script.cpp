@@ -322,6 +322,17 @@ void Script::command(const std::string& raw) {
     error("'" + x.text + "' does not fit in 16 bits");
     return false;
   };
+  // "<control> <property>", and with `element` an index after them
+  auto property_target = [&](bool element, HCTL* h, int* p, int64_t* index) {
+    *h = control(a[1].text);
+    if (!*h || !parse_prop(*h, a[2].text, p)) return false;
+    *index = 0;
+    return !element || integer(a[3], index);
+  };
+  auto refused = [&](const std::string& verb, HCTL h, int p, const vbx::Status& st) {
+    error(verb + " " + a[1].text + "." + vbx::property_info(h, p).name + " refused: error " + std::to_string(st.error) +
+          ": " + st.text);
+  };
   auto client_to_screen = [&](HCTL h, int64_t x, int64_t y) {
     POINT pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
     ClientToScreen(vbx::control_window(h), &pt);
@@ -408,32 +419,28 @@ void Script::command(const std::string& raw) {
   } else if (cmd == "set" || cmd == "setarray") {
     bool arr = cmd == "setarray";
     if (!need(arr ? 4 : 3, arr ? 4 : 3)) return;
-    HCTL h = control(a[1].text);
+    HCTL h;
     int p;
-    if (!h || !parse_prop(h, a[2].text, &p)) return;
-    int64_t index = 0;
-    if (arr && !integer(a[3], &index)) return;
+    int64_t index;
+    if (!property_target(arr, &h, &p, &index)) return;
     vbx::Value v;
     HPIC loaded = 0;
     if (!parse_value(h, p, a[arr ? 4 : 3], &v, &loaded)) return;
     vbx::Status st = arr ? vbx::set_property_element(h, p, static_cast<int>(index), v) : vbx::set_property(h, p, v);
     if (loaded) vbx::free_picture(loaded);
-    if (!st) error("set " + a[1].text + "." + vbx::property_info(h, p).name + " refused: error " +
-                   std::to_string(st.error) + ": " + st.text);
+    if (!st) refused("set", h, p, st);
     pump();
   } else if (cmd == "get" || cmd == "getarray") {
     bool arr = cmd == "getarray";
     if (!need(arr ? 3 : 2, arr ? 3 : 2)) return;
-    HCTL h = control(a[1].text);
+    HCTL h;
     int p;
-    if (!h || !parse_prop(h, a[2].text, &p)) return;
-    int64_t index = 0;
-    if (arr && !integer(a[3], &index)) return;
+    int64_t index;
+    if (!property_target(arr, &h, &p, &index)) return;
     vbx::Value v;
     vbx::Status st = arr ? vbx::get_property_element(h, p, static_cast<int>(index), &v) : vbx::get_property(h, p, &v);
     if (!st) {
-      error("get " + a[1].text + "." + vbx::property_info(h, p).name + " refused: error " +
-            std::to_string(st.error) + ": " + st.text);
+      refused("get", h, p, st);
       return;
     }
     std::fprintf(out_, "%s.%s = %s\n", vbx::control_name(h).c_str(), vbx::property_info(h, p).name.c_str(),

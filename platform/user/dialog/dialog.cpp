@@ -270,16 +270,9 @@ HWND create_indirect(HINSTANCE hinst, const void* bytes, size_t size, HWND owner
 }
 
 HWND create_from_resource(HINSTANCE hinst, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init) {
-  HRSRC r = FindResource(hinst, name, RT_DIALOG);
-  if (!r) return 0;
-  DWORD size = SizeofResource(hinst, r);
-  HGLOBAL g = LoadResource(hinst, r);
-  if (!g) return 0;
-  const void* p = LockResource(g);
   DlgTemplate t;
-  bool ok = p && dlg_parse(p, size, &t);
-  if (p) GlobalUnlock(g);
-  FreeResource(g);
+  bool ok = false;
+  user_with_resource(hinst, name, RT_DIALOG, [&](const void* p, DWORD size) { ok = dlg_parse(p, size, &t); });
   return ok ? create_from_template(hinst, t, owner, proc, init) : HWND(0);
 }
 

@@ -491,8 +491,6 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
       if (uMsg == WM_SETFOCUS) return 0;
       break;
     case WM_MOUSEACTIVATE:
-      if (c->active != hwnd) SendMessage(hclient, WM_MDIACTIVATE, hwnd, 0);
-      break;
     case WM_NCLBUTTONDOWN:
       if (c->active != hwnd) SendMessage(hclient, WM_MDIACTIVATE, hwnd, 0);
       break;

@@ -6,6 +6,7 @@
 
 #include "handles.h"
 #include "menu.h"
+#include "user_internal.h"
 
 namespace {
 
@@ -25,19 +26,15 @@ bool down(int vk) { return GetKeyState(vk) < 0; }
 extern "C" {
 
 HACCEL LoadAccelerators(HINSTANCE hinst, LPCSTR lpszTableName) {
-  HRSRC r = FindResource(hinst, lpszTableName, RT_ACCELERATOR);
-  if (!r) return 0;
-  DWORD size = SizeofResource(hinst, r);
-  HGLOBAL g = LoadResource(hinst, r);
-  if (!g) return 0;
-  const BYTE* p = static_cast<const BYTE*>(LockResource(g));
   auto* table = new AccelTable;
-  for (DWORD off = 0; p && off + 5 <= size; off += 5) {
-    table->push_back({BYTE(p[off] & 0x7F), WORD(p[off + 1] | (p[off + 2] << 8)), WORD(p[off + 3] | (p[off + 4] << 8))});
-    if (p[off] & 0x80) break;
-  }
-  if (p) GlobalUnlock(g);
-  FreeResource(g);
+  w16::user_with_resource(hinst, lpszTableName, RT_ACCELERATOR, [&](const void* bytes, DWORD size) {
+    const BYTE* p = static_cast<const BYTE*>(bytes);
+    for (DWORD off = 0; off + 5 <= size; off += 5) {
+      table->push_back(
+          {BYTE(p[off] & 0x7F), WORD(p[off + 1] | (p[off + 2] << 8)), WORD(p[off + 3] | (p[off + 4] << 8))});
+      if (p[off] & 0x80) break;
+    }
+  });
   HACCEL h = table->empty() ? 0 : w16::handle_alloc(w16::HandleKind::Accel, table);
   if (!h) delete table;
   return h;

@@ -379,15 +379,8 @@ HMENU LoadMenuIndirect(const void* lpmt) {
 }
 
 HMENU LoadMenu(HINSTANCE hinst, LPCSTR lpszMenuName) {
-  HRSRC r = FindResource(hinst, lpszMenuName, RT_MENU);
-  if (!r) return 0;
-  DWORD size = SizeofResource(hinst, r);
-  HGLOBAL g = LoadResource(hinst, r);
-  if (!g) return 0;
-  const void* p = LockResource(g);
-  HMENU h = p ? load_template(p, size) : 0;
-  if (p) GlobalUnlock(g);
-  FreeResource(g);
+  HMENU h = 0;
+  user_with_resource(hinst, lpszMenuName, RT_MENU, [&](const void* p, DWORD size) { h = load_template(p, size); });
   return h;
 }
 

@@ -185,10 +185,7 @@ void open(Loop& L, size_t li, bool select_first) {
   }
   HWND h = show_popup(L, sub, x, y, 0);
   if (!h) return;
-  Level nl;
-  nl.menu = sub;
-  nl.wnd = h;
-  L.lv.push_back(nl);
+  L.lv.push_back(Level{.menu = sub, .wnd = h});
   if (select_first) select(L, L.lv.size() - 1, first_selectable(sub), false);
 }
 
@@ -337,10 +334,7 @@ void to_system(Loop& L) {
     finish(L, false, 0, false);
     return;
   }
-  Level l;
-  l.menu = sys;
-  l.wnd = p;
-  L.lv.push_back(l);
+  L.lv.push_back(Level{.menu = sys, .wnd = p});
   select(L, 0, first_selectable(sys), false);
 }
 
@@ -351,10 +345,7 @@ void to_bar(Loop& L, bool last) {
   if (!m) return;
   close_from(L, 0);
   L.system = false;
-  Level l;
-  l.menu = bar;
-  l.bar = true;
-  L.lv.push_back(l);
+  L.lv.push_back(Level{.menu = bar, .bar = true});
   int n = int(m->items.size());
   int i = last ? n - 1 : 0;
   while (i >= 0 && i < n && (m->items[size_t(i)].flags & MF_SEPARATOR)) i += last ? -1 : 1;
@@ -553,6 +544,14 @@ Loop make_loop(HWND hwnd) {
   return L;
 }
 
+// Puts the owner's menu bar at the root of a loop and sends WM_INITMENU; false when
+// the owner did not survive it.
+bool enter_bar(Loop& L, HMENU bar) {
+  L.lv.push_back(Level{.menu = bar, .bar = true});
+  SendMessage(L.owner, WM_INITMENU, bar, 0);
+  return IsWindow(L.owner) != FALSE;
+}
+
 // Where a window's system menu popup opens: below the system menu box.
 void system_popup_origin(HWND hwnd, int* x, int* y) {
   *x = *y = 0;
@@ -583,10 +582,7 @@ void track_system(HWND hwnd, bool mouse) {
   system_popup_origin(hwnd, &x, &y);
   HWND p = show_popup(L, sys, x, y, 0);
   if (!p) return;
-  Level l;
-  l.menu = sys;
-  l.wnd = p;
-  L.lv.push_back(l);
+  L.lv.push_back(Level{.menu = sys, .wnd = p});
   if (!mouse) select(L, 0, first_selectable(sys), false);
   run(L);
 }
@@ -619,12 +615,7 @@ void menu_track_nc(HWND hwnd, int hit_code, POINT screen_pt) {
   HMENU bar = GetMenu(hwnd);
   if (!bar) return;
   Loop L = make_loop(hwnd);
-  Level l;
-  l.menu = bar;
-  l.bar = true;
-  L.lv.push_back(l);
-  SendMessage(hwnd, WM_INITMENU, bar, 0);
-  if (!IsWindow(hwnd)) return;
+  if (!enter_bar(L, bar)) return;
   size_t li;
   int idx;
   if (hit(L, screen_pt, &li, &idx) && idx >= 0) {
@@ -666,12 +657,7 @@ void menu_loop_bar_key(HWND hwnd, char key) {
     }
   }
   Loop L = make_loop(hwnd);
-  Level l;
-  l.menu = bar;
-  l.bar = true;
-  L.lv.push_back(l);
-  SendMessage(hwnd, WM_INITMENU, bar, 0);
-  if (!IsWindow(hwnd)) return;
+  if (!enter_bar(L, bar)) return;
   select(L, 0, idx, false);
   if (key) {
     MenuItem* it = item(L.lv[0], idx);
@@ -692,10 +678,7 @@ BOOL menu_loop_popup(HMENU hmenu, UINT flags, int x, int y, HWND owner) {
   if (!IsWindow(owner)) return FALSE;
   HWND p = show_popup(L, hmenu, x, y, flags);
   if (!p) return FALSE;
-  Level l;
-  l.menu = hmenu;
-  l.wnd = p;
-  L.lv.push_back(l);
+  L.lv.push_back(Level{.menu = hmenu, .wnd = p});
   run(L);
   return TRUE;
 }

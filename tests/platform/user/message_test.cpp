@@ -227,6 +227,21 @@ TEST_F(UserTest, DoubleClicksOnlyForDblClkClasses) {
   EXPECT_EQ(Seq(dbl, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}), (Msgs{WM_LBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
 }
 
+// A client press and a quick caption press are two presses of different kinds, not
+// a double click on the caption (which would maximise the window).
+TEST_F(UserTest, AClientPressAndACaptionPressMakeNoDoubleClick) {
+  HWND t = Top(20, 20, 300, 150, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  w16_run_until_idle();
+  POINT client{40, 0};  // the client area's top row, one pixel below the caption
+  ClientToScreen(t, &client);
+  log.clear();
+  w16_mouse_click(client.x, client.y);
+  w16_mouse_click(client.x, client.y - 1);
+  w16_run_until_idle();
+  EXPECT_EQ(Seq(t, {WM_LBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}), (Msgs{WM_LBUTTONDOWN, WM_NCLBUTTONDOWN}));
+  EXPECT_FALSE(IsZoomed(t));
+}
+
 TEST_F(UserTest, KeysBecomeMessagesAndCharacters) {
   HWND w = Top(0, 0, 100, 100, WS_OVERLAPPED | WS_VISIBLE);
   SetFocus(w);

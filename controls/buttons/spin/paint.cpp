@@ -1,0 +1,124 @@
+// Painting: two bevelled buttons, each with a filled arrow, drawn straight
+// into the paint context.
+#include <algorithm>
+
+#include "spin.h"
+
+using namespace spin;
+
+namespace {
+
+constexpr COLORREF kGrey = 0x00808080;
+
+void line(HDC dc, int x0, int y0, int x1, int y1) {
+  MoveTo(dc, x0, y0);
+  LineTo(dc, x1, y1);
+}
+
+}  // namespace
+
+VXAPI void PAINTCTRL(HCTL hctl, HDC hdc) {
+  PAINTBUTTON(hctl, hdc, 1);
+  PAINTBUTTON(hctl, hdc, 2);
+}
+
+VXAPI void PAINTBUTTON(HCTL hctl, HDC hdc, WORD button) {
+  if (button < 1 || button > 2 || !data(hctl)) return;
+  COLORREF border = GETCONTROLCOLOR(hctl, SP_BORDERCOLOR);
+  COLORREF back = GETCONTROLCOLOR(hctl, SP_BACKCOLOR);
+  const SpinData* d = data(hctl);
+  if (!d) return;
+  const RECT r = d->button[button - 1];
+  const int l = r.left, t = r.top, rt = r.right, b = r.bottom;
+
+  HPEN borderPen = CreatePen(PS_SOLID, 0, border);
+  HBRUSH backBrush = CreateSolidBrush(back);
+  HGDIOBJ oldPen = SelectObject(hdc, borderPen);
+  HGDIOBJ oldBrush = SelectObject(hdc, backBrush);
+  Rectangle(hdc, l, t, rt, b);
+  SelectObject(hdc, oldBrush);
+  SelectObject(hdc, oldPen);
+  DeleteObject(backBrush);
+  DeleteObject(borderPen);
+
+  HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
+  if (d->pressed == static_cast<int16_t>(button)) {
+    oldPen = SelectObject(hdc, grey);
+    MoveTo(hdc, l + 1, b - 2);
+    LineTo(hdc, l + 1, t + 1);
+    LineTo(hdc, rt - 1, t + 1);
+  } else {
+    const int k = std::min(rt - l, b - t) / 4;
+    const int bevel = d->bevelSize;
+    oldPen = SelectObject(hdc, GetStockObject(WHITE_PEN));
+    for (int i = 0; i < bevel && i <= k; ++i) {
+      line(hdc, l + 1 + i, b - 2, l + 1 + i, t + 1 + i);
+      LineTo(hdc, rt - 1, t + 1 + i);
+    }
+    SelectObject(hdc, grey);
+    for (int i = 0; i < bevel && i <= k; ++i) {
+      line(hdc, rt - 2 - i, t + 1 + i, rt - 2 - i, b - 2 - i);
+      LineTo(hdc, l + i, b - 2 - i);
+    }
+  }
+  SelectObject(hdc, oldPen);
+  DeleteObject(grey);
+  PAINTARROW(hctl, hdc, button, &r);
+}
+
+VXAPI void PAINTARROW(HCTL hctl, HDC hdc, WORD button, const RECT* rect) {
+  if (!rect || button < 1 || button > 2 || !data(hctl)) return;
+  COLORREF arrow = GETCONTROLCOLOR(hctl, SP_ARROWCOLOR);
+  COLORREF disabled = GETCONTROLCOLOR(hctl, SP_DISABLECOLOR);
+  const SpinData* d = data(hctl);
+  if (!d) return;
+  const int l = rect->left, t = rect->top, r = rect->right, b = rect->bottom;
+  const int s = d->pressed == static_cast<int16_t>(button) ? 1 : 0;
+  const bool stacked = spin_style(d) == 0;
+  const int across = (stacked ? r - l : b - t) - d->bevelSize;
+  const int a = arrow_size(d) == 1 ? across / 8 * 3 : across / 4;  // half the base
+  // No room for an arrow: the button stays plain.
+  if (a <= 0) return;
+  const int q = (stacked ? b - t : r - l) / 3;
+  const int depth = q >= a ? q / a * a : q;
+
+  POINT pts[3];
+  auto pt = [](int x, int y) { return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}; };
+  if (stacked) {
+    const int x = s + l + (r - l) / 2;
+    if (button == 1) {
+      const int y = s + t + (b - t + depth) / 2;
+      pts[0] = pt(x, y - depth);
+      pts[1] = pt(x - a, y);
+      pts[2] = pt(x + a, y);
+    } else {
+      const int y = s + t + (b - t - depth) / 2;
+      pts[0] = pt(x, y + depth);
+      pts[1] = pt(x - a, y);
+      pts[2] = pt(x + a, y);
+    }
+  } else {
+    const int y = s + t + (b - t) / 2;
+    if (button == 1) {
+      const int x = s + l + (r - l + depth) / 2 - 1;
+      pts[0] = pt(x - depth, y);
+      pts[1] = pt(x, y - a);
+      pts[2] = pt(x, y + a);
+    } else {
+      const int x = s + l + (r - l - depth) / 2;
+      pts[0] = pt(x + depth, y);
+      pts[1] = pt(x, y - a);
+      pts[2] = pt(x, y + a);
+    }
+  }
+
+  HPEN pen = CreatePen(PS_SOLID, 0, d->enabled ? arrow : disabled);
+  HBRUSH brush = CreateSolidBrush(arrow);
+  HGDIOBJ oldPen = SelectObject(hdc, pen);
+  HGDIOBJ oldBrush = SelectObject(hdc, brush);
+  Polygon(hdc, pts, 3);
+  SelectObject(hdc, oldBrush);
+  SelectObject(hdc, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}

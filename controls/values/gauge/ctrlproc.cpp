@@ -1,0 +1,141 @@
+// The gauge's control procedure: start values, property rules, the
+// picture-sized window and paint.
+#include "gauge.h"
+
+namespace gauge {
+namespace {
+
+void start_values(GaugeData* d) {
+  d->minValue = 0;
+  d->maxValue = 100;
+  d->value = 0;
+  d->angleStart = 0;
+  d->angleEnd = 180;
+  d->borderType = 0;
+  d->needlePosition = 4;  // Middle Center
+  d->needleXOffset = 0;
+  d->needleYOffset = 0;
+  d->needleThickness = 2;
+  d->needleSize = 0;
+  d->needleSolid = 1;
+  d->backColor = 0x00FFFFFF;
+  d->needleColor = 0;
+  d->borderColor = 0;
+  d->shadowColor = 0x00808080;
+}
+
+// Angles of 0 or less become 0; above 360 they are reduced modulo 360, so
+// that 360 itself stays a full turn.
+int16_t angle_rule(int16_t a) {
+  if (a <= 0) return 0;
+  if (a > 360) return static_cast<int16_t>(a % 360);
+  return a;
+}
+
+void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
+  GaugeData* d = data(hctl);
+  switch (prop) {
+    case GP_ANGLEEND:
+      d->angleEnd = angle_rule(d->angleEnd);
+      repaint(hwnd);
+      return 0;
+    case GP_ANGLESTART:
+      d->angleStart = angle_rule(d->angleStart);
+      repaint(hwnd);
+      return 0;
+    case GP_BORDERTYPE:
+    case GP_PICTURE:
+      gauge_size(hctl);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case GP_VALUE:
+      InvalidateRect(hwnd, nullptr, FALSE);
+      UpdateWindow(hwnd);
+      return 0;
+    case GP_BACKCOLOR:
+    case GP_MAXVALUE:
+    case GP_MINVALUE:
+    case GP_NEEDLECOLOR:
+    case GP_NEEDLEPOSITION:
+    case GP_NEEDLEXOFFSET:
+    case GP_NEEDLEYOFFSET:
+    case GP_BORDERCOLOR:
+    case GP_SHADOWCOLOR:
+    case GP_NEEDLETHICKNESS:
+    case GP_NEEDLESIZE:
+    case GP_NEEDLESOLID:
+      repaint(hwnd);
+      return 0;
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
+}
+
+void paint(HCTL hctl, HWND hwnd, HDC given) {
+  if (given) {
+    paint_gauge(hwnd, hctl, given);
+    return;
+  }
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (dc) paint_gauge(hwnd, hctl, dc);
+  EndPaint(hwnd, &ps);
+}
+
+void destroy(HCTL hctl) {
+  GaugeData* d = data(hctl);
+  const HPIC pic = d->picture;
+  d->picture = 0;
+  if (pic) HOSTFREEPICTURE(pic);
+}
+
+}  // namespace
+}  // namespace gauge
+
+using namespace gauge;
+
+VXAPI LRESULT GAUGECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
+  GaugeData* d = data(hctl);
+  if (!d) return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+  switch (msg) {
+    case WM_NCCREATE:
+      start_values(d);
+      break;
+    case WM_SIZE:
+      gauge_size(hctl);
+      break;
+    case WM_PAINT:
+      paint(hctl, hwnd, static_cast<HDC>(wp));
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCDESTROY:
+      destroy(hctl);
+      break;
+    case HM_CHECKPROPERTY:
+      return wp == GP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+    case HM_SETPROPERTY:
+      return set_property(hctl, hwnd, wp, lp);
+    case HM_GETPROPERTYTEXT:
+      return vx::property_text(hctl, wp, lp, GP_ABOUT);
+    case HM_PROPERTYPOPUP:
+      return vx::property_popup(hctl, hwnd, wp, lp, GP_ABOUT);
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+}
+
+VXAPI void PAINTGAUGE(HWND hwnd, HCTL hctl, HDC hdc) {
+  if (data(hctl) && hdc) paint_gauge(hwnd, hctl, hdc);
+}
+VXAPI void PAINTCLIP(HCTL hctl, HDC hdc) {
+  if (data(hctl) && hdc) paint_clip(hctl, hdc);
+}
+VXAPI void PAINTNEEDLE(HWND hwnd, HCTL hctl, HDC hdc) {
+  if (data(hctl) && hdc) paint_needle(hwnd, hctl, hdc);
+}
+VXAPI void GAUGE_SIZE(HCTL hctl) { gauge_size(hctl); }
+VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(hctl); }
+VXAPI void PAINTBORDER(HWND hwnd, HCTL hctl, HDC hdc) {
+  if (hdc) paint_border(hwnd, hctl, hdc);
+}

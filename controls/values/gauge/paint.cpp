@@ -1,0 +1,117 @@
+// The gauge's painting: background colour, the picture at the inner top-left
+// corner, the needle and the border, through one off-screen bitmap. The
+// border and picture-size routines are bound here.
+#include <algorithm>
+#include <cmath>
+
+#include "gauge.h"
+
+namespace gauge {
+namespace {
+
+const vx::BorderWidthFields kWidths = {offsetof(GaugeData, borderTop), offsetof(GaugeData, borderBottom),
+                                       offsetof(GaugeData, borderLeft), offsetof(GaugeData, borderRight)};
+
+const vx::BorderBinding kBorder = {offsetof(GaugeData, borderType), GP_BORDERCOLOR, GP_SHADOWCOLOR, kWidths};
+
+void calc_border_width_entry(HCTL hctl) { calc_border_width(hctl); }
+
+const vx::ClockSizeBinding kSize = {
+    {offsetof(GaugeData, picture), offsetof(GaugeData, picWidth), offsetof(GaugeData, picHeight)},
+    kWidths,
+    calc_border_width_entry};
+
+}  // namespace
+
+void calc_border_width(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
+
+void gauge_size(HCTL hctl) { vx::clock_size(kSize, hctl); }
+
+void paint_border(HWND hwnd, HCTL hctl, HDC hdc) { vx::paint_border(kBorder, 6, hwnd, hctl, hdc); }
+
+void paint_clip(HCTL hctl, HDC hdc) {
+  const GaugeData* d = data(hctl);
+  if (!d) return;
+  const HPIC pic = d->picture;
+  PICTUREINFO info;
+  vx::read_picture(pic, &info);
+  d = data(hctl);
+  if (!d || info.type != PICTYPE_BITMAP || !info.handle) return;
+  HDC src = CreateCompatibleDC(hdc);
+  if (!src) return;
+  if (HGDIOBJ old = SelectObject(src, info.handle)) {
+    BitBlt(hdc, d->borderLeft, d->borderTop, d->picWidth, d->picHeight, src, 0, 0, SRCCOPY);
+    SelectObject(src, old);
+  }
+  DeleteDC(src);
+}
+
+void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int w = client.right, h = client.bottom;
+  const GaugeData* block = data(hctl);
+  if (!block) return;
+  const GaugeData d = *block;
+
+  // The needle's angle: Value's share of the scale from AngleStart, which
+  // wraps through 0 when AngleEnd is not above it. Widened to 32 bits, so
+  // that long scales do not wrap and values outside the range lie beyond
+  // the scale's ends.
+  const int32_t span = d.angleStart < d.angleEnd ? d.angleEnd - d.angleStart : d.angleEnd - d.angleStart + 360;
+  int32_t range = int32_t{d.maxValue} - d.minValue;
+  if (range < 1) range = 1;
+  const int32_t f = span * (int32_t{d.value} - d.minValue) / range;
+  int32_t a = (f + d.angleStart) % 360;
+  if (a < 0) a += 360;
+
+  const int pos = d.needlePosition & 0xFF;
+  const int row = pos / 3 > 2 ? 2 : pos / 3, col = pos % 3;
+  const bool corner = pos == 0 || pos == 2 || pos == 6 || pos == 8;
+  int length = std::min(w - d.borderRight - d.borderLeft, h - d.borderBottom - d.borderTop);
+  if (!corner) length /= 2;
+  length += d.needleSize - 5;
+
+  const int x = (col == 0 ? d.borderLeft : col == 1 ? w / 2 : w - d.borderRight - 1) + d.needleXOffset;
+  const int y = (row == 0 ? d.borderTop : row == 1 ? h / 2 : h - d.borderBottom - 1) + d.needleYOffset;
+  const long double rad = static_cast<long double>(a) * static_cast<long double>(DEGTORAD);
+  const int dx = static_cast<int>(std::trunc(static_cast<long double>(length) * std::cos(rad)));
+  const int dy = static_cast<int>(std::trunc(static_cast<long double>(length) * std::sin(rad)));
+
+  const COLORREF color = GETCONTROLCOLOR(hctl, GP_NEEDLECOLOR);
+  HPEN pen = CreatePen(PS_SOLID, d.needleThickness, color);
+  if (!pen) return;
+  if (d.needleSolid == 0) SetROP2(hdc, R2_XORPEN);
+  if (HGDIOBJ old = SelectObject(hdc, pen)) {
+    MoveTo(hdc, x, y);
+    LineTo(hdc, x - dx, y - dy);
+    SelectObject(hdc, old);
+  }
+  DeleteObject(pen);
+  SetROP2(hdc, R2_COPYPEN);
+}
+
+void paint_gauge(HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int w = client.right, h = client.bottom;
+  HDC mem = CreateCompatibleDC(hdc);
+  if (!mem) return;
+  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
+  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
+  if (oldBmp) {
+    if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, GP_BACKCOLOR))) {
+      FillRect(mem, &client, brush);
+      DeleteObject(brush);
+    }
+    paint_clip(hctl, mem);
+    paint_needle(hwnd, hctl, mem);
+    paint_border(hwnd, hctl, mem);
+    BitBlt(hdc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, oldBmp);
+  }
+  if (bmp) DeleteObject(bmp);
+  DeleteDC(mem);
+}
+
+}  // namespace gauge
