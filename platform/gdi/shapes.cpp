@@ -93,12 +93,16 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
 }
 
 // Pixels whose centres lie within `r` of the segment a-b (a round-ended band).
+// A centre exactly on the band's edge counts only on its top or left side, so
+// a band of width 2r covers 2r pixels across: each sample point is nudged
+// right and down by kNudge.
 static void capsule(SpanSet& s, Pt a, Pt b, double r) {
+  constexpr double kNudge = 1e-6;
   double ax = a.first + 0.5, ay = a.second + 0.5, bx = b.first + 0.5, by = b.second + 0.5;
   double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
   int32_t y0 = int32_t(std::floor(std::min(ay, by) - r)), y1 = int32_t(std::ceil(std::max(ay, by) + r));
   for (int32_t y = y0; y <= y1; ++y) {
-    double yc = y + 0.5;
+    double yc = y + 0.5 + kNudge;
     double lo = 1e300, hi = -1e300;
     auto disc = [&](double px, double py) {
       double d = yc - py;
@@ -133,8 +137,8 @@ static void capsule(SpanSet& s, Pt a, Pt b, double r) {
       }
     }
     if (lo > hi) continue;
-    int32_t x0 = int32_t(std::ceil(lo - 0.5)), x1 = int32_t(std::floor(hi - 0.5));
-    s.add(y, x0, x1 + 1);
+    int32_t x0 = int32_t(std::ceil(lo - 0.5 - kNudge)), x1 = int32_t(std::floor(hi - 0.5 - kNudge));
+    if (x0 <= x1) s.add(y, x0, x1 + 1);
   }
 }
 

@@ -421,7 +421,7 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
   IRect cliprect;
   if (rc) {
     int32_t l = sx(dc, rc->left), t = sy(dc, rc->top), r = sx(dc, rc->right), b = sy(dc, rc->bottom);
-    cliprect = IRect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    cliprect = IRect{l, t, r, b};  // an inverted rectangle is empty: it clips (and fills) nothing
   }
   std::vector<IRect> clip = clip_with(dc, (rc && (options & ETO_CLIPPED)) ? &cliprect : nullptr);
   uint32_t fg = device_color(dc, dc->s.text), bg = device_color(dc, dc->s.bk);

@@ -110,7 +110,7 @@ TEST_F(GaugeTest, NeedlePenThicknessAndColour) {
     for (int x = 90; x <= 110; ++x) n += pixel(x, y) == c;
     return n;
   };
-  EXPECT_GT(width_at_row(30, kBlack), 1);  // the default pen is 2 wide
+  EXPECT_EQ(width_at_row(30, kBlack), 2);  // the default pen is 2 wide
   set(GP_NEEDLETHICKNESS, 1);
   EXPECT_EQ(width_at_row(30, kBlack), 1);
   set(GP_NEEDLETHICKNESS, 5);

@@ -1,6 +1,7 @@
 // Pixel rules of the drawing primitives on memory DCs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -66,6 +67,47 @@ TEST(Lines, WidePensAreRoundAndCentredOnTheLine) {
     MoveTo(d.dc, 0, 2);
     LineTo(d.dc, 10, 2);
     EXPECT_EQ(d.count(kBlack), 10);
+  }
+}
+
+TEST(Lines, APenOfWidthWIsWPixelsAcross) {
+  struct Stroke {
+    const char* what;
+    int style;
+    void (*draw)(HDC);
+    bool across_rows;  // count along row 30 (else along column 30)
+    int crossings;     // strokes the count passes through
+  } strokes[] = {
+      {"horizontal", PS_SOLID, [](HDC dc) { MoveTo(dc, 10, 30); LineTo(dc, 50, 30); }, false, 1},
+      {"vertical", PS_SOLID, [](HDC dc) { MoveTo(dc, 30, 10); LineTo(dc, 30, 50); }, true, 1},
+      {"rectangle rows", PS_SOLID, [](HDC dc) { Rectangle(dc, 10, 10, 50, 50); }, true, 2},
+      {"rectangle columns", PS_SOLID, [](HDC dc) { Rectangle(dc, 10, 10, 50, 50); }, false, 2},
+      {"inside frame rows", PS_INSIDEFRAME, [](HDC dc) { Rectangle(dc, 10, 10, 50, 50); }, true, 2},
+      {"inside frame columns", PS_INSIDEFRAME, [](HDC dc) { Rectangle(dc, 10, 10, 50, 50); }, false, 2},
+      {"ellipse rows", PS_SOLID, [](HDC dc) { Ellipse(dc, 10, 10, 50, 50); }, true, 2},
+      {"ellipse columns", PS_SOLID, [](HDC dc) { Ellipse(dc, 10, 10, 50, 50); }, false, 2},
+      {"inside frame ellipse", PS_INSIDEFRAME, [](HDC dc) { Ellipse(dc, 10, 10, 50, 50); }, true, 2},
+  };
+  for (int w = 1; w <= 6; ++w) {
+    for (const Stroke& k : strokes) {
+      Canvas c(60, 60);
+      Use pen(c.dc, CreatePen(k.style, w, kBlack));
+      k.draw(c.dc);
+      int n = 0;
+      for (int i = 0; i < 60; ++i) n += (k.across_rows ? c.at(i, 30) : c.at(30, i)) == kBlack;
+      EXPECT_EQ(n, k.crossings * w) << k.what << " width " << w;
+      if (k.style == PS_INSIDEFRAME) {
+        EXPECT_EQ(c.ink(), (RECT{10, 10, 50, 50})) << k.what << " width " << w;
+      }
+    }
+    // A 45-degree stroke crosses a row over about w times the square root of 2.
+    Canvas d(60, 60);
+    Use pen(d.dc, CreatePen(PS_SOLID, w, kBlack));
+    MoveTo(d.dc, 10, 10);
+    LineTo(d.dc, 50, 50);
+    int n = 0;
+    for (int x = 0; x < 60; ++x) n += d.at(x, 30) == kBlack;
+    EXPECT_LT(std::abs(n - w * 1.41421356), 1.0) << "diagonal width " << w;
   }
 }
 

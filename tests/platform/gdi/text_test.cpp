@@ -190,6 +190,35 @@ TEST(TextOut, BackgroundClippingAndUnderline) {
   EXPECT_GE(best, e.cx - 1);
 }
 
+TEST(TextOut, InvertedClipRectanglesDrawNothing) {
+  // Each rectangle, put right, would hold the whole run.
+  constexpr UINT kMid = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
+  const RECT inverted[] = {{60, 5, 5, 35}, {5, 35, 60, 5}, {60, 35, 5, 5}};
+  struct Draw {
+    const char* what;
+    void (*draw)(HDC, RECT*);
+  } draws[] = {
+      {"ETO_CLIPPED", [](HDC dc, RECT* r) { ExtTextOut(dc, 10, 10, ETO_CLIPPED, r, "Text", 4, nullptr); }},
+      {"ETO_OPAQUE|ETO_CLIPPED",
+       [](HDC dc, RECT* r) { ExtTextOut(dc, 10, 10, ETO_OPAQUE | ETO_CLIPPED, r, "Text", 4, nullptr); }},
+      {"DrawText", [](HDC dc, RECT* r) { DrawText(dc, "&Text", -1, r, kMid); }},
+      {"DrawText tabs", [](HDC dc, RECT* r) { DrawText(dc, "a\tb", -1, r, kMid | DT_EXPANDTABS); }},
+  };
+  for (const RECT& box : inverted)
+    for (const Draw& d : draws) {
+      Canvas c(80, 40);
+      SetBkColor(c.dc, kRed);  // an opaque cell or fill would show too
+      RECT r = box;
+      d.draw(c.dc, &r);
+      EXPECT_EQ(c.ink(), (RECT{0, 0, 0, 0})) << d.what << " " << box;
+    }
+  // Unclipped, the same call draws.
+  Canvas c(80, 40);
+  RECT r = inverted[0];
+  DrawText(c.dc, "Text", -1, &r, kMid | DT_NOCLIP);
+  EXPECT_GT(c.count(kBlack), 0);
+}
+
 TEST(DrawText, CalcRectLinesAndWordBreaks) {
   Canvas c(200, 100);
   Use f(c.dc, font("MS Sans Serif", -11));
