@@ -1,0 +1,144 @@
+// The enhanced static text's control procedure: start values, the caption
+// kept as a HOSTSTRING in place of the window text, the font, repaints.
+#include <algorithm>
+#include <cstring>
+
+#include "text.h"
+
+namespace text {
+namespace {
+
+void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+
+void start_values(TextData* d) {
+  d->borderType = TB_REGULAR;
+  d->textPosition = TT_CENTER;
+  d->alignment = TA_LEFTJ;
+  d->picPosition = PP_CENTER;
+  d->textAngle = 0;
+  d->textXOffset = d->textYOffset = 0;
+  d->backColor = 0x00C0C0C0;
+  d->foreColor = 0;
+  d->shadowColor = 0;
+  d->borderColor = 0;
+  d->threeDColor = 0x00808080;
+  d->singleLine = 1;
+  d->threeDText = 0;
+  d->wordWrap = 0;
+}
+
+// The new string is made before the old one is freed: the text may be the
+// old string's own.
+void set_caption(HCTL hctl, const char* s) {
+  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), s ? s : "");
+  TextData* d = data(hctl);
+  if (!d) return;
+  HOSTSTRING old = d->caption;
+  d->caption = hs;
+  if (old) HOSTFREESTRING(old);
+}
+
+const char* caption_text(const TextData* d) {
+  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
+  return s ? s : "";
+}
+
+LRESULT get_text(const TextData* d, WPARAM size, char* buffer) {
+  if (size == 0 || !buffer) return 0;
+  const char* s = caption_text(d);
+  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
+  std::memcpy(buffer, s, n - 1);
+  buffer[n - 1] = 0;
+  return static_cast<LRESULT>(n - 1);
+}
+
+LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
+  TextData* d = data(hctl);
+  switch (prop) {
+    case TP_TEXTANGLE:
+      // Taken unsigned: -90 wraps through 65536 to 286.
+      d->textAngle = static_cast<uint16_t>(LOWORD(lp) % 360);
+      invalidate(hwnd);
+      return 0;
+    case TP_PICTURE:
+      TEXTPICSIZE(hwnd, hctl);
+      invalidate(hwnd);
+      return 0;
+    case TP_BACKCOLOR:
+    case TP_FORECOLOR:
+    case TP_BORDERTYPE:
+    case TP_TEXTPOSITION:
+    case TP_PICPOSITION:
+    case TP_SHADOWCOLOR:
+    case TP_SINGLELINE:
+    case TP_THREEDCOLOR:
+    case TP_THREEDTEXT:
+    case TP_BORDERCOLOR:
+    case TP_ALIGNMENT:
+    case TP_TEXTXOFFSET:
+    case TP_TEXTYOFFSET:
+    case TP_WORDWRAP:
+      invalidate(hwnd);
+      return 0;
+    default:
+      return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
+  }
+}
+
+void destroy(HCTL hctl) {
+  TextData* d = data(hctl);
+  const HPIC pic = d->picture;
+  const HOSTSTRING hs = d->caption;
+  d->picture = 0;
+  d->caption = 0;
+  if (pic) HOSTFREEPICTURE(pic);
+  if (hs) HOSTFREESTRING(hs);
+}
+
+}  // namespace
+}  // namespace text
+
+using namespace text;
+
+VXAPI LRESULT TEXTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
+  TextData* d = data(hctl);
+  if (!d) return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+  switch (msg) {
+    case WM_NCCREATE:
+      start_values(d);
+      break;
+    case WM_NCDESTROY:
+      destroy(hctl);
+      break;
+    case WM_SETTEXT:
+      set_caption(hctl, reinterpret_cast<const char*>(lp));
+      invalidate(hwnd);
+      return 0;
+    case WM_GETTEXT:
+      return get_text(d, wp, reinterpret_cast<char*>(lp));
+    case WM_GETTEXTLENGTH:
+      return d->caption ? static_cast<LRESULT>(std::strlen(caption_text(d))) : 0;
+    case WM_PAINT:
+      TEXTPAINT(hwnd, hctl);
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT:
+      d->font = static_cast<HFONT>(wp);
+      if (LOWORD(lp)) invalidate(hwnd);
+      return 0;
+    case WM_GETFONT:
+      return d->font;
+    case HM_CHECKPROPERTY:
+      return wp == TP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+    case HM_SETPROPERTY:
+      return set_property(hctl, hwnd, wp, lp);
+    case HM_GETPROPERTYTEXT:
+      return vx::property_text(hctl, static_cast<WORD>(wp), lp, TP_ABOUT);
+    case HM_PROPERTYPOPUP:
+      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+    default:
+      break;
+  }
+  return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
+}

@@ -1,0 +1,236 @@
+// The enhanced static text's painting, through one off-screen bitmap: the
+// background, the picture, the caption (rotated through the font's
+// escapement when the control has a font and an angle) and the border. The
+// six-style border routines are bound here.
+#include <cmath>
+#include <cstring>
+
+#include "text.h"
+
+namespace text {
+namespace {
+
+const vx::BorderWidthFields kWidths = {offsetof(TextData, insetTop), offsetof(TextData, insetBottom),
+                                       offsetof(TextData, insetLeft), offsetof(TextData, insetRight)};
+
+const vx::BorderBinding kBorder = {offsetof(TextData, borderType), TP_BORDERCOLOR, TP_SHADOWCOLOR, kWidths};
+
+UINT text_flags(const TextData& d) {
+  UINT f = 0;
+  if (d.singleLine && !d.wordWrap) f |= DT_SINGLELINE;
+  if (d.wordWrap) f |= DT_WORDBREAK;
+  if (d.alignment == TA_RIGHTJ) f |= DT_RIGHT;
+  if (d.alignment == TA_CENTERED) f |= DT_CENTER;
+  if (d.textPosition == TT_CENTER) f |= DT_VCENTER;
+  if (d.textPosition == TT_BOTTOM) f |= DT_BOTTOM;
+  return f;
+}
+
+RECT moved(const RECT& r, int dx, int dy) {
+  return RECT{static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy),
+              static_cast<int16_t>(r.right + dx), static_cast<int16_t>(r.bottom + dy)};
+}
+
+// The caption, its three-dimensional copies first.
+void draw_caption(HCTL hctl, HDC dc, const TextData& d, const char* caption, bool rotated, POINT at,
+                  const RECT& box) {
+  const UINT flags = text_flags(d);
+  const int n = static_cast<int>(std::strlen(caption));
+  if (d.threeDText) {
+    SetTextColor(dc, GETCONTROLCOLOR(hctl, TP_THREEDCOLOR));
+    if (rotated) {
+      TextOut(dc, at.x - 2, at.y + 2, caption, n);
+      TextOut(dc, at.x + 1, at.y - 1, caption, n);
+    } else {
+      RECT r = moved(box, -2, 2);
+      DrawText(dc, caption, -1, &r, flags);
+      r = moved(box, 1, -1);
+      DrawText(dc, caption, -1, &r, flags);
+    }
+  }
+  SetTextColor(dc, GETCONTROLCOLOR(hctl, TP_FORECOLOR));
+  if (rotated) {
+    TextOut(dc, at.x, at.y, caption, n);
+  } else {
+    RECT r = box;
+    DrawText(dc, caption, -1, &r, flags);
+  }
+}
+
+void blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h) {
+  HDC src = CreateCompatibleDC(dc);
+  if (!src) return;
+  if (HGDIOBJ old = SelectObject(src, bmp)) {
+    BitBlt(dc, x, y, w, h, src, 0, 0, SRCCOPY);
+    SelectObject(src, old);
+  }
+  DeleteDC(src);
+}
+
+}  // namespace
+
+POINT rotated_origin(int angle, int h, int w, int W, int H) {
+  const double a = angle * kDegToRad;
+  const int hw = w / 2;
+  const int x = W / 2 - static_cast<int>(hw * std::cos(a)) + static_cast<int>(h * std::sin(a)) / 2;
+  const int y = H / 2 + static_cast<int>(hw * std::sin(a)) + static_cast<int>(h * std::cos(a)) / 2;
+  return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
+
+}  // namespace text
+
+using namespace text;
+
+VXAPI void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
+
+VXAPI void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect) { vx::paint_border_rect(kBorder, hctl, hdc, rect); }
+
+VXAPI void TEXTPICSIZE(HWND, HCTL hctl) {
+  TextData* d = data(hctl);
+  if (!d) return;
+  PICTUREINFO info;
+  vx::read_picture(d->picture, &info);
+  d = data(hctl);
+  if (!d) return;
+  int16_t w = 0, h = 0;
+  if (info.type == PICTYPE_BITMAP && vx::bitmap_size(info.handle, &w, &h)) {
+    d->bitmapWidth = w;
+    d->bitmapHeight = h;
+  } else if (info.type == PICTYPE_ICON) {
+    w = h = 32;
+  }
+  d->picWidth = w;
+  d->picHeight = h;
+}
+
+VXAPI void TEXTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC hdc) {
+  const TextData* block = data(hctl);
+  if (!block) return;
+  PICTUREINFO info;
+  vx::read_picture(block->picture, &info);
+  block = data(hctl);
+  if (!block || !info.handle || (info.type != PICTYPE_BITMAP && info.type != PICTYPE_ICON)) return;
+  const TextData d = *block;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int W = client.right, H = client.bottom;
+  const int pw = d.picWidth, ph = d.picHeight;
+  const int cx = (W - pw + 1) / 2, cy = (H - ph + 1) / 2;
+  const int left = d.insetLeft, top = d.insetTop;
+  const int right = W - pw - d.insetRight, bottom = H - ph - d.insetBottom;
+  int x = cx, y = cy;
+  switch (d.picPosition) {
+    case PP_TOPLEFT: x = left, y = top; break;
+    case PP_TOPCENTER: y = top; break;
+    case PP_TOPRIGHT: x = right, y = top; break;
+    case PP_MIDDLELEFT: x = left; break;
+    case PP_MIDDLERIGHT: x = right; break;
+    case PP_BOTTOMLEFT: x = left, y = bottom; break;
+    case PP_BOTTOMCENTER: y = bottom; break;
+    case PP_BOTTOMRIGHT: x = right, y = bottom; break;
+    default: break;
+  }
+
+  const bool bitmap = info.type == PICTYPE_BITMAP;
+  if (d.picPosition == PP_TILE) {
+    // A picture of no size has no grid.
+    const int sw = bitmap ? pw : 32, sh = bitmap ? ph : 32;
+    if (sw <= 0 || sh <= 0) return;
+    for (int i = 0; i <= W / sw; ++i) {
+      for (int j = 0; j <= H / sh; ++j) {
+        const int tx = left + i * sw, ty = top + j * sh;
+        if (bitmap) {
+          blit_bitmap(hdc, info.handle, tx, ty, pw, ph);
+        } else {
+          DrawIcon(hdc, tx, ty, info.handle);
+        }
+      }
+    }
+    return;
+  }
+  if (!bitmap) {
+    DrawIcon(hdc, x, y, info.handle);
+    return;
+  }
+  if (d.picPosition == PP_STRETCH) {
+    HDC src = CreateCompatibleDC(hdc);
+    if (!src) return;
+    if (HGDIOBJ old = SelectObject(src, info.handle)) {
+      StretchBlt(hdc, left, top, W - d.insetRight - left, H - d.insetBottom - top, src, 0, 0, d.bitmapWidth,
+                 d.bitmapHeight, SRCCOPY);
+      SelectObject(src, old);
+    }
+    DeleteDC(src);
+    return;
+  }
+  blit_bitmap(hdc, info.handle, x, y, pw, ph);
+}
+
+VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl) {
+  PAINTSTRUCT ps;
+  HDC paint = BeginPaint(hwnd, &ps);
+  RECT wr{};
+  HOSTCONTROLRECT(hctl, &wr);
+  const int W = wr.right - wr.left, H = wr.bottom - wr.top;
+  HDC mem = paint && W > 0 && H > 0 ? CreateCompatibleDC(paint) : 0;
+  HBITMAP bmp = mem ? CreateCompatibleBitmap(paint, W, H) : 0;
+  if (!bmp || !data(hctl)) {
+    if (mem) DeleteDC(mem);
+    EndPaint(hwnd, &ps);
+    return;
+  }
+  HGDIOBJ oldBitmap = SelectObject(mem, bmp);
+  SetBkMode(mem, TRANSPARENT);
+
+  RECT all = {0, 0, static_cast<int16_t>(W), static_cast<int16_t>(H)};
+  if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_BACKCOLOR))) {
+    FillRect(mem, &all, brush);
+    DeleteObject(brush);
+  }
+  CALCBORDERWIDTH(hctl);
+  if (const TextData* d = data(hctl); d && d->picPosition != PP_HIDE) TEXTPAINTPICTURE(hwnd, hctl, mem);
+
+  const TextData* block = data(hctl);
+  const TextData d = block ? *block : TextData{};
+  RECT box = {static_cast<int16_t>(d.insetLeft + d.textXOffset + 1), static_cast<int16_t>(d.insetTop + d.textYOffset),
+              static_cast<int16_t>(W - d.insetRight + d.textXOffset - 1),
+              static_cast<int16_t>(H - d.insetBottom + d.textYOffset)};
+
+  // The font: rotated through its escapement when there is an angle. A font
+  // that cannot be read is treated as no font.
+  HGDIOBJ oldFont = 0;
+  HFONT rotatedFont = 0;
+  bool rotated = false;
+  POINT at{};
+  LOGFONT lf{};
+  if (d.font && d.textAngle != 0 && GetObject(d.font, sizeof lf, &lf) == static_cast<int>(sizeof lf)) {
+    lf.lfEscapement = static_cast<int16_t>(d.textAngle * 10);
+    rotatedFont = CreateFontIndirect(&lf);
+    if (rotatedFont) {
+      oldFont = SelectObject(mem, rotatedFont);
+      rotated = true;
+      const char* s = d.caption ? HOSTDEREFSTRING(d.caption) : nullptr;
+      const int w = s ? static_cast<int16_t>(LOWORD(GetTextExtent(mem, s, static_cast<int>(std::strlen(s))))) : 0;
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      at = rotated_origin(d.textAngle, lf.lfHeight, w, client.right, client.bottom);
+    }
+  } else if (d.font && d.textAngle == 0) {
+    oldFont = SelectObject(mem, d.font);
+  }
+
+  if (const char* caption = d.caption ? HOSTDEREFSTRING(d.caption) : nullptr) {
+    draw_caption(hctl, mem, d, caption, rotated, at, box);
+  }
+
+  if (d.borderType != TB_NONE) PAINTBORDERRECT(hctl, mem, &all);
+  BitBlt(paint, 0, 0, W, H, mem, 0, 0, SRCCOPY);
+
+  SetTextColor(mem, GetSysColor(COLOR_WINDOWTEXT));
+  SelectObject(mem, oldBitmap);
+  DeleteObject(bmp);
+  if (oldFont) SelectObject(mem, oldFont);
+  if (rotatedFont) DeleteObject(rotatedFont);
+  DeleteDC(mem);
+  EndPaint(hwnd, &ps);
+}

@@ -1,0 +1,218 @@
+// The page tabs' painting: background, base line, the unselected tabs from
+// right to left (each announced with DrawTab), the selected tab last, all
+// through an off-screen bitmap.
+#include <cstring>
+
+#include "tabs.h"
+
+namespace tabs {
+namespace {
+
+constexpr COLORREF kGrey = 0x00808080;
+constexpr COLORREF kLightGrey = 0x00C0C0C0;
+// The share of the indentation by which a caption's rectangle is narrowed on
+// each side, summed in extended precision and then truncated.
+constexpr double kCaptionInset = 0.7;
+
+LOGFONT g_selectedFont;  // scratch record for the selected tab's font
+
+inline int16_t c16(int v) { return static_cast<int16_t>(v); }
+
+void line(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveTo(dc, c16(x1), c16(y1));
+  LineTo(dc, c16(x2), c16(y2));
+}
+
+}  // namespace
+
+int16_t caption_left(int x, int indentation) {
+  return static_cast<int16_t>(static_cast<long double>(x + 1) +
+                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+}
+
+int16_t caption_right(int x, int width, int indentation) {
+  return static_cast<int16_t>(static_cast<long double>(x + width) -
+                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+}
+
+void paint_tab_shape(HCTL hctl, HDC dc, int16_t j) {
+  const TabsData* d = data(hctl);
+  if (!d) return;
+  const int x0 = j * d->distanceApart;
+  const int tw = d->tabWidth, ti = d->tabIndentation;
+  const int t = d->client.top, b = d->client.bottom;
+  const int dd = d->threeD ? 1 : 0;
+  const bool top = d->tabStyle == TABS_TOP;
+  const bool selected = d->selectedTab == j + d->offset + 1;
+
+  POINT pts[4];
+  if (!top) {
+    pts[0] = {c16(x0), c16(t + dd)};
+    pts[1] = {c16(x0 + tw), c16(t + dd)};
+    pts[2] = {c16(x0 + tw - ti), c16(b - 1)};
+    pts[3] = {c16(x0 + ti), c16(b - 1)};
+  } else {
+    pts[0] = {c16(x0 + ti), c16(t)};
+    pts[1] = {c16(x0 + tw - ti), c16(t)};
+    pts[2] = {c16(x0 + tw), c16(b - 1 - dd)};
+    pts[3] = {c16(x0), c16(b - 1 - dd)};
+  }
+  Polygon(dc, pts, 4);
+
+  if (d->threeD && selected) {
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    if (!top) {
+      line(dc, x0 + 1, t + 1, x0 + ti + 1, b - 1);
+    } else {
+      line(dc, x0 + 1, b - 2, x0 + ti + 1, t);
+      line(dc, x0 + 2, b - 2, x0 + ti + 2, t);
+      line(dc, x0 + ti + 1, t + 1, x0 + tw - ti, t + 1);
+    }
+    HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
+    SelectObject(dc, grey);
+    if (!top) {
+      line(dc, x0 + ti + 1, b - 2, x0 + tw - ti, b - 2);
+      line(dc, x0 + tw - 1, t + 1, x0 + tw - ti - 1, b - 1);
+    } else {
+      line(dc, x0 + tw - 1, b - 2, x0 + tw - ti - 1, t);
+    }
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(grey);
+  }
+
+  if (d->selectedStyle == 1 && selected) {
+    HPEN open = CreatePen(PS_SOLID, 1, d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
+    SelectObject(dc, open);
+    if (!top) {
+      line(dc, x0 + 1, t, x0 + tw, t);
+      if (d->threeD) line(dc, x0 + 2, t + 1, x0 + tw - 1, t + 1);
+    } else {
+      line(dc, x0 + 1, b - 1, x0 + tw, b - 1);
+      if (d->threeD) line(dc, x0 + 3, b - 2, x0 + tw - 1, b - 2);
+    }
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(open);
+  }
+}
+
+int16_t paint_tab_caption(HCTL hctl, HDC dc, int16_t k, bool selected) {
+  const TabsData* d = data(hctl);
+  if (!d || k < 0) return 0;
+  const char* text = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
+  if (!text) return 0;
+  char caption[TABS_TEXT_MAX + 1];
+  const size_t len = strnlen(text, TABS_TEXT_MAX);
+  std::memcpy(caption, text, len);
+  caption[len] = 0;
+
+  // Entry k of the ";"-separated list.
+  char* entry = caption;
+  for (int i = 0; i < k; ++i) {
+    entry = std::strchr(entry, ';');
+    if (!entry) return 0;
+    ++entry;
+  }
+  if (char* end = std::strchr(entry, ';')) *end = 0;
+  const int n = static_cast<int>(std::strlen(entry));
+  if (n == 0) return 0;
+
+  const int x = (k - d->offset) * d->distanceApart;
+  RECT rc = {caption_left(x, d->tabIndentation), d->client.top, caption_right(x, d->tabWidth, d->tabIndentation),
+             d->client.bottom};
+
+  HFONT created = 0;
+  HGDIOBJ previous = 0;
+  if (d->font) {
+    HFONT font = d->font;
+    if (selected && GetObject(d->font, sizeof g_selectedFont, &g_selectedFont) != 0) {
+      g_selectedFont.lfItalic = d->selFontItalic ? 1 : 0;
+      g_selectedFont.lfUnderline = d->selFontUnderline ? 1 : 0;
+      g_selectedFont.lfStrikeOut = d->selFontStrikeOut ? 1 : 0;
+      g_selectedFont.lfWeight = d->selFontBold ? 700 : 400;
+      created = CreateFontIndirect(&g_selectedFont);
+      if (created) font = created;
+    }
+    previous = SelectObject(dc, font);
+  }
+  DrawText(dc, entry, -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  if (previous) SelectObject(dc, previous);
+  if (created) DeleteObject(created);
+  return static_cast<int16_t>(n);
+}
+
+void paint(HWND hwnd, HCTL hctl, HDC hdc) {
+  TabsData* d = data(hctl);
+  if (!d) return;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const int w = client.right, h = client.bottom;
+  HDC mem = CreateCompatibleDC(hdc);
+  if (!mem) return;
+  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
+  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
+
+  HBRUSH back = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
+  RECT all = {0, 0, c16(w), c16(h)};
+  FillRect(mem, &all, back);
+  DeleteObject(back);
+
+  const RECT r = d->client;
+  const int dd = d->threeD ? 1 : 0;
+  if (d->baseLine) {
+    if (d->tabStyle != TABS_TOP) {
+      line(mem, r.left, r.top + dd, r.right, r.top + dd);
+      if (d->threeD) {
+        HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
+        SelectObject(mem, grey);
+        line(mem, r.left, r.top, r.right, r.top);
+        SelectObject(mem, GetStockObject(BLACK_PEN));
+        DeleteObject(grey);
+      }
+    } else {
+      line(mem, r.left, r.bottom - 1 - dd, r.right, r.bottom - 1 - dd);
+      if (d->threeD) {
+        SelectObject(mem, GetStockObject(WHITE_PEN));
+        line(mem, r.left, r.bottom - 1, r.right, r.bottom - 1);
+        SelectObject(mem, GetStockObject(BLACK_PEN));
+      }
+    }
+  }
+
+  SetBkMode(mem, TRANSPARENT);
+  const int sel = d->selectedTab - d->offset - 1;
+  for (int j = d->amount - d->offset - 1; j >= 0; --j) {
+    d = data(hctl);  // a DrawTab handler may have changed the control
+    if (!d) break;
+    if (j == sel || r.left + j * d->distanceApart >= r.right) continue;
+    d->tabBackColor = d->tabColor;
+    d->tabTextColor = d->textColor;
+    fire_draw_tab(hctl, static_cast<int16_t>(j + d->offset + 1));
+    d = data(hctl);
+    if (!d) break;
+    HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_TABBACKCOLOR));
+    HGDIOBJ oldBrush = SelectObject(mem, brush);
+    SetTextColor(mem, GETCONTROLCOLOR(hctl, TP_TABTEXTCOLOR));
+    paint_tab_shape(hctl, mem, static_cast<int16_t>(j));
+    paint_tab_caption(hctl, mem, static_cast<int16_t>(j + d->offset), false);
+    SelectObject(mem, oldBrush);
+    DeleteObject(brush);
+  }
+
+  d = data(hctl);
+  if (d && sel >= 0 && sel < d->amount && r.left + sel * d->distanceApart < r.right) {
+    HBRUSH brush = CreateSolidBrush(d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
+    HGDIOBJ oldBrush = SelectObject(mem, brush);
+    paint_tab_shape(hctl, mem, static_cast<int16_t>(sel));
+    SetTextColor(mem, GETCONTROLCOLOR(hctl, TP_SELECTEDTEXTCOLOR));
+    paint_tab_caption(hctl, mem, static_cast<int16_t>(d->selectedTab - 1), true);
+    SelectObject(mem, oldBrush);
+    DeleteObject(brush);
+  }
+
+  BitBlt(hdc, 0, 0, c16(w), c16(h), mem, 0, 0, SRCCOPY);
+  if (oldBmp) SelectObject(mem, oldBmp);
+  if (bmp) DeleteObject(bmp);
+  DeleteDC(mem);
+}
+
+}  // namespace tabs

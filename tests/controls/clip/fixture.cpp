@@ -1,0 +1,41 @@
+#include "fixture.h"
+
+#include <algorithm>
+
+namespace clip_test {
+
+COLORREF cell_colour(int n) { return RGB(20 * n, 255 - 20 * n, 40 + 10 * n); }
+
+void ClipTest::set_grid(int cols, int rows, int cw, int ch) {
+  std::string path = vxtest::write_bmp(cols * cw, rows * ch, [&](int x, int y) {
+    int col = std::min(x / cw, cols - 1), row = std::min(y / ch, rows - 1);
+    return cell_colour(row * cols + col + 1);
+  });
+  std::string error;
+  HPIC p = vbx::load_picture(path, &error);
+  ASSERT_NE(p, 0) << error;
+  set(CP_PICTURE, p);
+  vbx::free_picture(p);
+}
+
+void ClipTest::set_icon() {
+  HPIC icon = vbx::picture_from_resource(GetModuleHandle("VXCLIP.VBX"), "MAIN", true);
+  ASSERT_NE(icon, 0);
+  set(CP_PICTURE, icon);
+  vbx::free_picture(icon);
+}
+
+SIZE ClipTest::window_size(HCTL c) {
+  RECT r{};
+  GetWindowRect(hwnd(c), &r);
+  return SIZE{static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
+}
+
+int ClipTest::clicks() {
+  int n = 0;
+  for (const std::string& e : events())
+    if (e == "Click()") ++n;
+  return n;
+}
+
+}  // namespace clip_test
