@@ -2,13 +2,7 @@
 // frame of 60 by 40 on a form.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
-
-#include <string>
+#include <vxtest/control_test.h>
 
 #include "frame.h"
 
@@ -17,25 +11,28 @@ namespace frame_test {
 constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kBlue = 0xFF0000,
                    kGreen = 0x00FF00;
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public vxtest::ControlTest {
  protected:
   static constexpr int kW = 60, kH = 40;
 
-  void SetUp() override;
-  void TearDown() override;
+  FrameTest()
+      : ControlTest({.library = "VXFRAME.VBX", .cls = "vxFRAME", .name = "f", .w = kW, .h = kH,
+                     .form = "frame test", .form_w = 300, .form_h = 200}) {}
 
-  void set(int prop, int64_t v);
-  int64_t get(int prop);
-  FrameData* data() { return static_cast<FrameData*>(vbx::control_data(frame_)); }
-  HWND hwnd() { return vbx::control_window(frame_); }
-  void idle() { w16_run_until_idle(); }
+  FrameData* data() { return static_cast<FrameData*>(vbx::control_data(control())); }
   // Repaints the frame now and answers the pixel at a client point.
-  COLORREF pixel(int x, int y);
+  COLORREF pixel(int x, int y) {
+    repaint();
+    return vxtest::read_pixel(hwnd(), x, y);
+  }
   // Colours as the tests compare them: blue background, red border, green shadow.
-  void distinct_colours();
+  void distinct_colours() {
+    set(FP_BACKCOLOR, kBlue);
+    set(FP_BORDERCOLOR, kRed);
+    set(FP_SHADOWCOLOR, kGreen);
+  }
 
-  HWND form_ = 0;
-  HCTL frame_ = 0;
+  HCTL& frame_ = control_;
 };
 
 }  // namespace frame_test

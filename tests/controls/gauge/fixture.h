@@ -2,47 +2,45 @@
 // gauge on a form, with access to its pixels, and bitmap files to load.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/control_test.h>
+#include <vxtest/files.h>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "gauge.h"
 
 namespace gauge_test {
 
-class GaugeTest : public ::testing::Test {
+class GaugeTest : public vxtest::ControlTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  // The fixture's own gauge is 200 by 100 at 10, 10.
+  GaugeTest()
+      : ControlTest({.library = "VXGAUGE.VBX", .cls = "vxGAUGE", .name = "g", .w = 200, .h = 100,
+                     .form = "gauge test"}) {}
 
-  // A gauge on the form (the fixture's own is 200 by 100 at 10, 10).
-  HCTL make(int x, int y, int w, int h, const char* name = "g");
+  GaugeData* data(HCTL c = 0) { return static_cast<GaugeData*>(vbx::control_data(control(c))); }
 
-  void set(int prop, int64_t v, HCTL c = 0);
-  int64_t get(int prop, HCTL c = 0);
-  GaugeData* data(HCTL c = 0) { return static_cast<GaugeData*>(vbx::control_data(c ? c : gauge_)); }
-  HWND hwnd(HCTL c = 0) { return vbx::control_window(c ? c : gauge_); }
-
-  void idle() { w16_run_until_idle(); }
-  // A client pixel after the pending paints; screen_pixel reads what the
-  // window shows now, without painting.
-  COLORREF pixel(int x, int y, HCTL c = 0);
-  COLORREF screen_pixel(int x, int y, HCTL c = 0);
+  // What the window shows now, without painting.
+  COLORREF screen_pixel(int x, int y, HCTL c = 0) { return vxtest::read_pixel(hwnd(c), x, y); }
   // Whether a pixel within one pixel of (x, y) has colour c.
-  bool near(int x, int y, COLORREF c, HCTL cc = 0);
+  bool near(int x, int y, COLORREF colour, HCTL c = 0) {
+    idle();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (screen_pixel(x + dx, y + dy, c) == colour) return true;
+    return false;
+  }
 
-  HWND form_ = 0;
-  HCTL gauge_ = 0;
+  HCTL& gauge_ = control_;
 };
 
 // A bitmap picture of w by h pixels coloured by colour(x, y), loaded from a
 // 24-bit BMP file; the caller holds one reference.
-HPIC load_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour);
+inline HPIC load_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour) {
+  std::string error;
+  const HPIC pic = vbx::load_picture(vxtest::write_bmp(w, h, colour), &error);
+  EXPECT_NE(pic, 0) << error;
+  return pic;
+}
 
 }  // namespace gauge_test

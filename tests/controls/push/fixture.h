@@ -2,13 +2,9 @@
 // 80 by 40 button on a form, and its Click events counted.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/control_test.h>
+#include <vxtest/files.h>
 
-#include <functional>
 #include <string>
 
 #include "push.h"
@@ -16,24 +12,29 @@
 namespace push_test {
 
 // A 24-bit BMP file of w by h pixels in one colour; answers its path.
-std::string write_bmp(int w, int h, COLORREF colour);
+inline std::string write_bmp(int w, int h, COLORREF colour) {
+  return vxtest::write_bmp(w, h, [colour](int, int) { return colour; });
+}
 
-class PushTest : public ::testing::Test {
+class PushTest : public vxtest::ControlTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  PushTest()
+      : ControlTest({.library = "VXPUSH.VBX", .cls = "vxPUSH", .name = "b", .w = 80, .h = 40,
+                     .form = "push test"}) {}
 
-  HCTL make(int x, int y, int w, int h, const char* name = "b");
+  void SetUp() override {
+    ControlTest::SetUp();
+    clicks_ = 0;
+  }
+  void handle_event(vbx::Event& ev) override {
+    if (ev.name == "Click") ++clicks_;
+  }
 
-  void set(int prop, int64_t v, HCTL c = 0);
-  vbx::Status try_set(int prop, int64_t v, HCTL c = 0);
-  int64_t get(int prop, HCTL c = 0);
   // A bitmap picture of one colour, set as prop; the host keeps the only reference.
   void set_bitmap(int prop, int w, int h, COLORREF colour);
   void set_icon(int prop);
 
-  PushData* data(HCTL c = 0) { return static_cast<PushData*>(vbx::control_data(c ? c : button_)); }
-  HWND hwnd(HCTL c = 0) { return vbx::control_window(c ? c : button_); }
+  PushData* data(HCTL c = 0) { return static_cast<PushData*>(vbx::control_data(control(c))); }
   SIZE window_size(HCTL c = 0);
 
   // Click events since the last call.
@@ -43,16 +44,13 @@ class PushTest : public ::testing::Test {
     return n;
   }
 
-  void idle() { w16_run_until_idle(); }
   COLORREF pixel(int x, int y, HCTL c = 0);  // repaints first
-  void repaint(HCTL c = 0);
+  // The button pressed (and held) at a client point.
   void press(int x, int y);
-  void drag_to(int x, int y);
-  void release(int x, int y);
+  // Keys pressed and released with the queue run between.
   void key(UINT vk);
 
-  HWND form_ = 0;
-  HCTL button_ = 0;
+  HCTL& button_ = control_;
   int clicks_ = 0;
 };
 

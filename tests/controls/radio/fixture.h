@@ -3,13 +3,9 @@
 // recorded as text with the control's name.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/control_test.h>
+#include <vxtest/files.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,34 +14,44 @@
 namespace radiocheck_test {
 
 // A 24-bit BMP file of w by h pixels of one colour; answers its path.
-std::string write_bmp(int w, int h, COLORREF colour);
+inline std::string write_bmp(int w, int h, COLORREF colour) {
+  return vxtest::write_bmp(w, h, [colour](int, int) { return colour; });
+}
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public vxtest::ControlTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  ButtonTest() : ControlTest({.library = "VXRADIO.VBX", .form = "button test"}) {}
+
+  void SetUp() override {
+    ControlTest::SetUp();
+    load("VXCHECK.VBX");
+    idle();
+  }
+  // Click and ChangeValue are recorded as "r1:ChangeValue(0)"; on_event runs
+  // after, for every event.
+  void handle_event(vbx::Event& ev) override {
+    if (ev.name == "Click" || ev.name == "ChangeValue")
+      events_.push_back(vbx::control_name(ev.control) + ":" + vxtest::event_text(ev));
+    if (on_event) on_event(ev);
+  }
 
   // A button of class "vxRADIO" or "vxCHECK" on the form (or in parent).
   HCTL make(const char* cls, const char* name, int x, int y, int w = 120, int h = 24, HWND parent = 0);
 
-  void set(HCTL c, int prop, int64_t v);
-  vbx::Status try_set(HCTL c, int prop, int64_t v);
-  int64_t get(HCTL c, int prop);
+  void set(HCTL c, int prop, int64_t v);  // runs until idle after
+  vbx::Status try_set(HCTL c, int prop, int64_t v) { return ControlTest::try_set(prop, v, c); }
+  int64_t get(HCTL c, int prop) { return ControlTest::get(prop, c); }
   RadioData* data(HCTL c) { return static_cast<RadioData*>(vbx::control_data(c)); }
   HWND hwnd(HCTL c) { return vbx::control_window(c); }
 
-  // Events since the last call, as "r1:ChangeValue(0)", "r3:Click()".
-  std::vector<std::string> events();
-  // Runs inside every event handler, after the event is recorded.
-  std::function<void(vbx::Event&)> on_event;
-
-  void idle() { w16_run_until_idle(); }
-  void repaint(HCTL c);
-  COLORREF pixel(HCTL c, int x, int y);  // repaints first
-  COLORREF screen_pixel(HCTL c, int x, int y);  // as the screen shows it now
+  COLORREF pixel(HCTL c, int x, int y) {  // repaints first
+    repaint(c);
+    return screen_pixel(c, x, y);
+  }
+  COLORREF screen_pixel(HCTL c, int x, int y) { return vxtest::read_pixel(hwnd(c), x, y); }  // as the screen shows it now
   void down(HCTL c, int x, int y);
-  void move(HCTL c, int x, int y);
-  void up(HCTL c, int x, int y);
+  void move(HCTL c, int x, int y) { vxtest::mouse_move(hwnd(c), x, y); }
+  void up(HCTL c, int x, int y) { vxtest::mouse_up(hwnd(c), x, y); }
   void click(HCTL c, int x, int y) {
     down(c, x, y);
     up(c, x, y);
@@ -56,9 +62,6 @@ class ButtonTest : public ::testing::Test {
     key_down(c, vk);
     key_up(c, vk);
   }
-
-  HWND form_ = 0;
-  std::vector<std::string> events_;
 };
 
 }  // namespace radiocheck_test

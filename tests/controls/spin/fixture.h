@@ -3,11 +3,7 @@
 // which each came.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <vbxhost/vbxhost.h>
-#include <win16.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
+#include <vxtest/control_test.h>
 
 #include <string>
 #include <vector>
@@ -22,20 +18,26 @@ struct Click {
   bool operator==(const Click&) const = default;
 };
 
-class SpinTest : public ::testing::Test {
+class SpinTest : public vxtest::ControlTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  // The fixture's own spin button is 20 by 40 at 10, 10, laid out to 20 by 39.
+  SpinTest()
+      : ControlTest({.library = "VXSPIN.VBX", .cls = "vxSPIN", .name = "s", .w = 20, .h = 40,
+                     .form = "spin test", .form_w = 300, .form_h = 200}) {}
 
-  // A spin button of the given size on the form (the fixture's own is 20 by
-  // 40 at 10, 10, laid out to 20 by 39).
-  HCTL make(int x, int y, int w, int h, const char* name = "s");
+  void SetUp() override {
+    ControlTest::SetUp();
+    clicks_.clear();
+    others_.clear();
+  }
+  void handle_event(vbx::Event& ev) override {
+    if (ev.name == "Click" && ev.params.size() == 1 && ev.params[0].integer)
+      clicks_.push_back({*ev.params[0].integer, GetTickCount() - mark_});
+    else
+      others_.push_back(ev.name);
+  }
 
-  void set(int prop, int64_t v, HCTL c = 0);
-  int64_t get(int prop, HCTL c = 0);
-
-  SpinData* data(HCTL c = 0) { return static_cast<SpinData*>(vbx::control_data(c ? c : spin_)); }
-  HWND hwnd(HCTL c = 0) { return vbx::control_window(c ? c : spin_); }
+  SpinData* data(HCTL c = 0) { return static_cast<SpinData*>(vbx::control_data(control(c))); }
   RECT window_rect(HCTL c = 0);  // in the form's client coordinates
 
   // Click events since the last call; the times count from the last mark().
@@ -44,19 +46,19 @@ class SpinTest : public ::testing::Test {
   // Names of the other events since the last call.
   std::vector<std::string> others();
 
-  void idle() { w16_run_until_idle(); }
-  // Mouse input at a client point of the control.
+  // Mouse input at a client point of the control; press marks the time.
   void press(int x, int y, HCTL c = 0);
-  void release(int x, int y, HCTL c = 0);
-  void move(int x, int y, HCTL c = 0);
+  void release(int x, int y, HCTL c = 0) { vxtest::mouse_up(hwnd(c), x, y); }
+  void move(int x, int y, HCTL c = 0) { vxtest::mouse_move(hwnd(c), x, y); }
   // Repaints the control now and answers the pixel at a client point.
-  COLORREF pixel(int x, int y, HCTL c = 0);
-  void repaint(HCTL c = 0);
+  COLORREF pixel(int x, int y, HCTL c = 0) {
+    repaint(c);
+    return screen_pixel(x, y, c);
+  }
   // The pixel without repainting first.
-  COLORREF screen_pixel(int x, int y, HCTL c = 0);
+  COLORREF screen_pixel(int x, int y, HCTL c = 0) { return ControlTest::pixel(x, y, c); }
 
-  HWND form_ = 0;
-  HCTL spin_ = 0;
+  HCTL& spin_ = control_;
   DWORD mark_ = 0;
   std::vector<Click> clicks_;
   std::vector<std::string> others_;
