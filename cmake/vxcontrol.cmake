@@ -18,7 +18,9 @@ set(VX_COMMON_SOURCES
   ${VX_COMMON_DIR}/src/hostcalls.cpp
   ${VX_COMMON_DIR}/src/frame.cpp
   ${VX_COMMON_DIR}/src/border.cpp
-  ${VX_COMMON_DIR}/src/picture.cpp)
+  ${VX_COMMON_DIR}/src/picture.cpp
+  ${VX_COMMON_DIR}/src/draw.cpp
+  ${VX_COMMON_DIR}/src/model.cpp)
 
 # The About dialog's title and version lines of every control library, by NAME.
 set(VX_ABOUT_LINES

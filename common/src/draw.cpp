@@ -1,0 +1,97 @@
+// The drawing kit: off-screen buffer, scoped objects, fills, bitmap copies, lines.
+#include <vxdraw.h>
+
+namespace vx {
+
+OffscreenBuffer::OffscreenBuffer(HDC target, int x, int y, int w, int h) : target_(target), x_(x), y_(y), w_(w), h_(h) {
+  if (!target) return;
+  if (w > 0 && h > 0) {
+    mem_ = CreateCompatibleDC(target);
+    bmp_ = mem_ ? CreateCompatibleBitmap(target, w, h) : 0;
+    oldBmp_ = bmp_ ? SelectObject(mem_, bmp_) : 0;
+    if (!oldBmp_) {
+      if (bmp_) DeleteObject(bmp_);
+      if (mem_) DeleteDC(mem_);
+      mem_ = 0;
+      bmp_ = 0;
+    }
+  }
+  if (!mem_ && (x || y)) {
+    const DWORD org = OffsetViewportOrg(target, x, y);
+    oldOrg_ = POINT{static_cast<int16_t>(LOWORD(org)), static_cast<int16_t>(HIWORD(org))};
+    moved_ = true;
+  }
+}
+
+void OffscreenBuffer::flush() {
+  if (mem_ && copy_) BitBlt(target_, x_, y_, w_, h_, mem_, 0, 0, SRCCOPY);
+}
+
+OffscreenBuffer::~OffscreenBuffer() {
+  if (mem_) {
+    flush();
+    SelectObject(mem_, oldBmp_);
+    DeleteObject(bmp_);
+    DeleteDC(mem_);
+  } else if (moved_) {
+    SetViewportOrg(target_, oldOrg_.x, oldOrg_.y);
+  }
+}
+
+Owned::~Owned() {
+  if (old_) SelectObject(dc_, old_);
+  if (obj_) DeleteObject(obj_);
+}
+
+void fill(HDC dc, const RECT& r, COLORREF color) {
+  if (!dc) return;
+  if (HBRUSH brush = CreateSolidBrush(color)) {
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  }
+}
+
+void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
+  fill(dc, rect(left, top, right, bottom), color);
+}
+
+bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) {
+  if (!dc || !bmp) return false;
+  HDC src = CreateCompatibleDC(dc);
+  if (!src) return false;
+  bool done = false;
+  if (HGDIOBJ old = SelectObject(src, bmp)) {
+    done = BitBlt(dc, x, y, w, h, src, sx, sy, rop) != 0;
+    SelectObject(src, old);
+  }
+  DeleteDC(src);
+  return done;
+}
+
+bool stretch_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
+  if (!dc || !bmp) return false;
+  HDC src = CreateCompatibleDC(dc);
+  if (!src) return false;
+  bool done = false;
+  if (HGDIOBJ old = SelectObject(src, bmp)) {
+    done = StretchBlt(dc, x, y, w, h, src, sx, sy, sw, sh, rop) != 0;
+    SelectObject(src, old);
+  }
+  DeleteDC(src);
+  return done;
+}
+
+void line(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveTo(dc, x1, y1);
+  LineTo(dc, x2, y2);
+}
+
+void polyline(HDC dc, const POINT* points, size_t count) {
+  if (!dc || !points || count == 0) return;
+  MoveTo(dc, points[0].x, points[0].y);
+  for (size_t i = 1; i < count; ++i) LineTo(dc, points[i].x, points[i].y);
+}
+
+void polyline(HDC dc, std::initializer_list<POINT> points) { polyline(dc, points.begin(), points.size()); }
+
+}  // namespace vx
