@@ -199,6 +199,12 @@ void destroy_all_windows() {
 
 using namespace w16;
 
+namespace {
+
+int clamp_coord(int v) { return std::clamp(v, -0x8000, 0x7FFF); }
+
+}  // namespace
+
 extern "C" {
 
 HWND CreateWindow(LPCSTR cls, LPCSTR name, DWORD style, int x, int y, int cx, int cy, HWND parent,
@@ -265,8 +271,12 @@ HWND CreateWindowEx(DWORD ex, LPCSTR clsname, LPCSTR name, DWORD style, int x, i
   ++cls->windows;
   HWND h = w->hwnd;
   link(w, parent, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
-  if (cx < 0) cx = 0;
-  if (cy < 0) cy = 0;
+  // Positions and sizes live in the 16-bit coordinate space, so that no sum
+  // of them overflows.
+  x = clamp_coord(x);
+  y = clamp_coord(y);
+  cx = std::clamp(cx, 0, 0x7FFF);
+  cy = std::clamp(cy, 0, 0x7FFF);
 
   if (wants_minmax(w)) {
     MINMAXINFO mi;
@@ -427,8 +437,10 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   Window* w = window_from(hwnd);
   if (!w || w == S().desktop) return FALSE;
   UserState& s = S();
-  if (cx < 0) cx = 0;
-  if (cy < 0) cy = 0;
+  x = clamp_coord(x);
+  y = clamp_coord(y);
+  cx = std::clamp(cx, 0, 0x7FFF);
+  cy = std::clamp(cy, 0, 0x7FFF);
   IRect old_w = w->wrect, old_c = w->crect;
   IRect old_screen = user_window_screen_rect(w);
   bool was_visible = is_visible_tree(w);
