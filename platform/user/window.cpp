@@ -202,6 +202,8 @@ using namespace w16;
 namespace {
 
 int clamp_coord(int v) { return std::clamp(v, -0x8000, 0x7FFF); }
+// A size from a position: the far edge stays a 16-bit coordinate too.
+int clamp_extent(int at, int size) { return std::clamp(size, 0, 0x7FFF - std::max(at, 0)); }
 
 // What is due to be painted, in every window: taken when a window is moved
 // from inside its own paint, and put back when it ends where it began, so
@@ -301,8 +303,8 @@ HWND CreateWindowEx(DWORD ex, LPCSTR clsname, LPCSTR name, DWORD style, int x, i
   // of them overflows.
   x = clamp_coord(x);
   y = clamp_coord(y);
-  cx = std::clamp(cx, 0, 0x7FFF);
-  cy = std::clamp(cy, 0, 0x7FFF);
+  cx = clamp_extent(x, cx);
+  cy = clamp_extent(y, cy);
 
   if (wants_minmax(w)) {
     MINMAXINFO mi;
@@ -489,8 +491,8 @@ static BOOL set_window_pos(Window* w, HWND hwnd, HWND after, int x, int y, int c
   UserState& s = S();
   x = clamp_coord(x);
   y = clamp_coord(y);
-  cx = std::clamp(cx, 0, 0x7FFF);
-  cy = std::clamp(cy, 0, 0x7FFF);
+  cx = clamp_extent(x, cx);
+  cy = clamp_extent(y, cy);
   IRect old_w = w->wrect, old_c = w->crect;
   IRect old_screen = user_window_screen_rect(w);
   bool was_visible = is_visible_tree(w);
@@ -512,8 +514,8 @@ static BOOL set_window_pos(Window* w, HWND hwnd, HWND after, int x, int y, int c
     y = wp.y;
   }
   if (!(flags & SWP_NOSIZE)) {
-    cx = std::max<int>(0, wp.cx);
-    cy = std::max<int>(0, wp.cy);
+    cx = clamp_extent(x, wp.cx);
+    cy = clamp_extent(y, wp.cy);
   }
   IRect nr{x, y, x + cx, y + cy};
   bool moved_or_sized = !(nr == old_w);
