@@ -81,20 +81,6 @@ bool lookup(const Named* table, size_t n, const std::string& name, unsigned* out
   return false;
 }
 
-// The virtual key that types a character other than a letter or digit on a US
-// layout (shifted symbols: the key they share with the plain one), or 0.
-unsigned key_of_char(unsigned char c) {
-  static const char plain[] = " ;=,-./`[\\]'", shifted[] = ":+<_>?~{|}\"";
-  static const unsigned plain_vk[] = {VK_SPACE, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
-  static const unsigned shifted_vk[] = {0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
-  static const char digits_shifted[] = ")!@#$%^&*(";
-  if (!c) return 0;
-  if (const char* p = std::strchr(plain, c)) return plain_vk[p - plain];
-  if (const char* p = std::strchr(shifted, c)) return shifted_vk[p - shifted];
-  if (const char* p = std::strchr(digits_shifted, c)) return static_cast<unsigned>('0' + (p - digits_shifted));
-  return 0;
-}
-
 std::string escaped(const std::string& s) {
   std::string q = vbx::text::quote(s);
   return q.substr(1, q.size() - 2);
@@ -623,7 +609,7 @@ void Script::cmd_key(Call& c) {
     if (std::isalnum(k)) {
       vk = static_cast<unsigned>(std::toupper(k));
       ch = static_cast<char>(std::isalpha(k) && shift ? std::toupper(k) : k);
-    } else if (unsigned v = key_of_char(k)) {
+    } else if (UINT v; w16_layout_key(static_cast<char>(k), &v, nullptr)) {
       vk = v;
       ch = static_cast<char>(k);
     } else {
@@ -631,7 +617,7 @@ void Script::cmd_key(Call& c) {
       return;
     }
   } else if (lookup(kKeys, std::size(kKeys), key, &vk)) {
-    ch = vk == VK_RETURN ? '\r' : vk == VK_TAB ? '\t' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 27 : vk == VK_SPACE ? ' ' : 0;
+    ch = vk == VK_ESCAPE ? 27 : w16_layout_char(vk, FALSE);
   } else {
     error("unknown key '" + key + "'");
     return;
