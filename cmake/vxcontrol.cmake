@@ -118,6 +118,10 @@ function(vx_control_library)
 
   vx_library_target(${V_NAME} ${V_SOURCES} ${VX_COMMON_SOURCES})
   target_include_directories(${V_NAME} PRIVATE ${VX_COMMON_DIR}/include)
+  # Every library, with its About lines, for the tests that go over all of them.
+  set_property(GLOBAL APPEND PROPERTY VX_CONTROL_LIBRARIES ${V_NAME})
+  set_target_properties(${V_NAME} PROPERTIES
+    VX_ABOUT_CAPTION "${caption}" VX_ABOUT_TITLE "${V_TITLE}" VX_ABOUT_VERSION "${V_VERSION}")
 
   # The common resources, with this library's caption, title and version, and
   # the library's own script included after them.

@@ -16,6 +16,18 @@ namespace frame_test {
 constexpr const char* kBitmapLib = "VXTEST.VBX";  // bitmap-form pictures, popup class "vxABOUT"
 constexpr const char* kIconLib = "VXTESTI.VBX";   // icon-form pictures, popup class "vxPOPUP"
 
+// A control library of the build and the lines of its About box.
+struct Library {
+  const char* file;
+  const char* caption;
+  const char* title;
+  const char* version;
+};
+// Every one of them, the test libraries too.
+inline constexpr Library kLibraries[] = {
+#include "libraries.inc"
+};
+
 // The host on a hidden form, no library loaded.
 class HostTest : public vxtest::ControlTest {
  protected:
