@@ -29,10 +29,8 @@ class PushTest : public vxtest::ControlTest {
 
   // A bitmap picture of one colour, set as prop; the host keeps the only reference.
   void set_bitmap(int prop, int w, int h, COLORREF colour);
-  void set_icon(int prop);
 
   PushData* data(HCTL c = 0) { return static_cast<PushData*>(vbx::control_data(control(c))); }
-  SIZE window_size(HCTL c = 0);
 
   // Click events since the last call.
   int clicks() {
