@@ -4,6 +4,7 @@
 #include <vxdraw.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -92,6 +93,26 @@ int along(const Ticks& t, int trackLength, int32_t k) {
   return static_cast<int>(int32_t{trackLength} * k / t.count);
 }
 
+// Ticks that fall on a place where one of their kind already stands would
+// draw the same pixels again; a wide span on a short track has thousands.
+class TickPlaces {
+ public:
+  bool fresh(int p, bool minor) {
+    const unsigned kind = minor ? 1u : 2u;
+    if (p != last_) {
+      last_ = p;
+      kinds_ = 0;
+    }
+    if (kinds_ & kind) return false;
+    kinds_ |= kind;
+    return true;
+  }
+
+ private:
+  int last_ = INT32_MIN;
+  unsigned kinds_ = 0;
+};
+
 }  // namespace
 
 void paint_marks(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
@@ -102,11 +123,14 @@ void paint_marks(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
   {
     vx::ScopedPen pen(hdc, PS_SOLID, 0, color(hctl, SP_BORDERCOLOR));
     d = data(hctl);
+    TickPlaces places;
     if (horz) {
       const int Hh = I.bottom - I.top;
       for (int32_t k = 1; k < tk.count; ++k) {
         const int x = I.left + off + along(tk, T, k);
-        if (tk.minor && k % tk.divs != 0) vx::line(hdc, x, I.top + Hh / 3, x, I.top + 2 * Hh / 3 + 1);
+        const bool minor = tk.minor && k % tk.divs != 0;
+        if (!places.fresh(x, minor)) continue;
+        if (minor) vx::line(hdc, x, I.top + Hh / 3, x, I.top + 2 * Hh / 3 + 1);
         else vx::line(hdc, x, I.top + Hh / 4, x, I.top + 3 * Hh / 4 + 1);
       }
       const int m = I.top + Hh / 2, x0 = I.left + off, x1 = I.right - off - 1;
@@ -115,7 +139,9 @@ void paint_marks(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
       const int Wd = I.right - I.left;
       for (int32_t k = 1; k < tk.count; ++k) {
         const int y = I.top + off + along(tk, T, k);
-        if (tk.minor && k % tk.divs != 0) vx::line(hdc, I.left + Wd / 3, y, I.left + 2 * Wd / 3 + 1, y);
+        const bool minor = tk.minor && k % tk.divs != 0;
+        if (!places.fresh(y, minor)) continue;
+        if (minor) vx::line(hdc, I.left + Wd / 3, y, I.left + 2 * Wd / 3 + 1, y);
         else vx::line(hdc, I.left + Wd / 4, y, I.left + 3 * Wd / 4, y);
       }
       const int m = I.left + Wd / 2, y0 = I.top + off, y1 = I.bottom - off - 1;
@@ -148,10 +174,12 @@ void paint_ruler(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
   vx::Selected font(hdc, s.font);
   SetTextColor(hdc, fore);
   const int Hh = I.bottom - I.top, Wd = I.right - I.left;
+  TickPlaces places;
   for (int32_t k = 1; k < tk.count; ++k) {
     const int p = horz ? I.left + s.sliderOffset + along(tk, T, k) : I.bottom - s.sliderOffset - along(tk, T, k);
     if (s.showIncrement == 0 || k % every != 0) {
       const bool minor = tk.minor && k % tk.divs != 0;
+      if (!places.fresh(p, minor)) continue;
       const int span = horz ? Hh : Wd, from = horz ? I.top : I.left;
       const int a = from + (minor ? 7 * span / 18 : span / 4), b = from + (minor ? 11 * span / 18 : 3 * span / 4);
       if (horz) vx::line(hdc, p, a, p, b);
