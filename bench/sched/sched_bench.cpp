@@ -1,7 +1,6 @@
 // The scheduling bars through the host: one drag step of a 640 by 48 bar
 // with a picture at each end, BarChange and the synchronous repaint.
 #include <benchmark/benchmark.h>
-#include <vxtest/files.h>
 #include <vxtest/host.h>
 
 #include <string>
@@ -14,7 +13,7 @@ void set(HCTL c, int prop, int v) { vbx::set_property(c, prop, vbx::Value::of(v)
 
 HPIC picture(COLORREF c) {
   std::string error;
-  const HPIC pic = vbx::load_picture(vxtest::write_bmp(16, 24, [c](int, int) { return c; }), &error);
+  const HPIC pic = vxtest::load_bmp(16, 24, [c](int, int) { return c; }, &error);
   vxtest::require(pic != 0, error);
   return pic;
 }

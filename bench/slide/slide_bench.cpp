@@ -1,7 +1,6 @@
 // The slider through the host: the paint of a 400 by 60 slider in each
 // SliderType, a drag step, and the widest mark span of 65,534 ticks.
 #include <benchmark/benchmark.h>
-#include <vxtest/files.h>
 #include <vxtest/host.h>
 
 #include <string>
@@ -23,8 +22,7 @@ HCTL make_slider(int type) {
   set(s, SP_SLIDERTYPE, type);
   set(s, SP_SHOWMAX, 10);
   if (type == TYPE_PICTURE) {
-    const std::string file = vxtest::write_bmp(48, 30, [](int x, int y) { return RGB(x * 5, y * 8, 128); });
-    const HPIC pic = vbx::load_picture(file, &error);
+    const HPIC pic = vxtest::load_bmp(48, 30, [](int x, int y) { return RGB(x * 5, y * 8, 128); }, &error);
     vxtest::require(pic != 0, error);
     set(s, SP_PICTUREBACK, pic);
     vbx::free_picture(pic);

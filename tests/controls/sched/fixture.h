@@ -1,11 +1,10 @@
 // Shared set-up of the scheduling-bar tests: the host with VXSCHED.VBX
 // loaded and one control on a form, its record, the exported routines,
-// presses that stay down, and bitmap files to load.
+// presses that stay down, and bitmap pictures.
 #pragma once
 
 #include <dlfcn.h>
 #include <vxtest/control_test.h>
-#include <vxtest/files.h>
 #include <win16/ext_gdi.h>
 #include <win16/ext_user.h>
 
@@ -67,7 +66,7 @@ class SchedTest : public vxtest::ControlTest {
 // A bitmap picture of w by h pixels in one colour; the caller holds one reference.
 inline HPIC solid_bmp(int w, int h, COLORREF c) {
   std::string error;
-  const HPIC pic = vbx::load_picture(vxtest::write_bmp(w, h, [c](int, int) { return c; }), &error);
+  const HPIC pic = vxtest::load_bmp(w, h, [c](int, int) { return c; }, &error);
   EXPECT_NE(pic, 0) << error;
   return pic;
 }

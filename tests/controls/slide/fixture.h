@@ -1,9 +1,8 @@
 // Shared set-up of the slider tests: the host with VXSLIDE.VBX loaded and one
-// slider on a form, its record, its pixels and bitmap files to load.
+// slider on a form, its record, its pixels and bitmap pictures.
 #pragma once
 
 #include <vxtest/control_test.h>
-#include <vxtest/files.h>
 #include <win16/ext_gdi.h>
 
 #include <functional>
@@ -24,9 +23,9 @@ class SlideTest : public vxtest::ControlTest {
 
   SlideData* data(HCTL c = 0) { return static_cast<SlideData*>(vbx::control_data(control(c))); }
 
-  // A slider of the given client size and style, painted once.
-  HCTL slider(int w, int h, int style, const char* name = "t") {
-    const HCTL c = make(10, 80, w, h, name);
+  // A slider of the given client size and style at (10, y), painted once.
+  HCTL slider(int w, int h, int style, const char* name = "t", int y = 80) {
+    const HCTL c = make(10, y, w, h, name);
     set(SP_SLIDERSTYLE, style, c);
     repaint(c);
     clear_events();
@@ -54,7 +53,7 @@ class SlideTest : public vxtest::ControlTest {
 // A bitmap picture of w by h pixels coloured by colour(x, y); the caller holds one reference.
 inline HPIC load_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour) {
   std::string error;
-  const HPIC pic = vbx::load_picture(vxtest::write_bmp(w, h, colour), &error);
+  const HPIC pic = vxtest::load_bmp(w, h, colour, &error);
   EXPECT_NE(pic, 0) << error;
   return pic;
 }

@@ -11,10 +11,16 @@ namespace {
 class PaintTest : public SlideTest {
  protected:
   // A slider without a thumb, so that the track shows whole.
-  HCTL bare(int w, int h, int style) {
-    const HCTL c = slider(w, h, style);
+  HCTL bare(int w, int h, int style, const char* name = "t", int y = 80) {
+    const HCTL c = slider(w, h, style, name, y);
     set(SP_THUMBSTYLE, THUMB_USER, c);
     return c;
+  }
+  // Two horizontal rulers of the same size, one below the other.
+  std::pair<HCTL, HCTL> rulers(int w) {
+    const std::pair<HCTL, HCTL> pair = {bare(w, 60, SLIDE_HORZ), bare(w, 60, SLIDE_HORZ, "u", 150)};
+    for (HCTL c : {pair.first, pair.second}) set(SP_SLIDERTYPE, TYPE_RULER, c);
+    return pair;
   }
   // The columns (or rows of a vertical slider) in which a line crosses the
   // given row (column) inside the inner rectangle.
@@ -101,12 +107,8 @@ TEST_F(PaintTest, MarksGeometry) {
 
 TEST_F(PaintTest, RulerLabelsCountBothWays) {
   // One label per unit at 70, 130, 190 and 250: ascending 1..4, descending 4..1.
-  const HCTL up = bare(320, 60, SLIDE_HORZ);
-  const HCTL down = make(10, 150, 320, 60, "down");
-  set(SP_SLIDERSTYLE, SLIDE_HORZ, down);
-  set(SP_THUMBSTYLE, THUMB_USER, down);
+  const auto [up, down] = rulers(320);
   for (HCTL c : {up, down}) {
-    set(SP_SLIDERTYPE, TYPE_RULER, c);
     set(SP_SHOWDIVISIONS, 1, c);
     set(SP_FORECOLOR, 0x000000FF, c);
   }
@@ -131,14 +133,8 @@ TEST_F(PaintTest, RulerLabelsCountBothWays) {
 TEST_F(PaintTest, NarrowRulerLabelsWholeUnits) {
   // 100 pixels for 5 units in quarters is too narrow for minor ticks: the
   // ruler then shows the one-label-per-unit scale of ShowDivisions 1.
-  const HCTL fine = bare(120, 60, SLIDE_HORZ);
-  const HCTL coarse = make(10, 150, 120, 60, "coarse");
-  set(SP_SLIDERSTYLE, SLIDE_HORZ, coarse);
-  set(SP_THUMBSTYLE, THUMB_USER, coarse);
-  for (HCTL c : {fine, coarse}) {
-    set(SP_SLIDERTYPE, TYPE_RULER, c);
-    set(SP_SHOWMAX, 5, c);
-  }
+  const auto [fine, coarse] = rulers(120);
+  for (HCTL c : {fine, coarse}) set(SP_SHOWMAX, 5, c);
   set(SP_SHOWDIVISIONS, 1, fine);
   set(SP_SHOWDIVISIONS, 4, coarse);
   repaint(fine);
