@@ -116,13 +116,14 @@ class TickPlaces {
 }  // namespace
 
 void paint_marks(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
+  const COLORREF border = color(hctl, SP_BORDERCOLOR), back = color(hctl, SP_BACKCOLOR);
   const SlideData* d = data(hctl);
+  if (!d) return;
   const int off = d->sliderOffset;
   const int T = track(*d, horz).length();
   const Ticks tk = ticks(*d, T);
   {
-    vx::ScopedPen pen(hdc, PS_SOLID, 0, color(hctl, SP_BORDERCOLOR));
-    d = data(hctl);
+    vx::ScopedPen pen(hdc, PS_SOLID, 0, border);
     TickPlaces places;
     if (horz) {
       const int Hh = I.bottom - I.top;
@@ -148,7 +149,7 @@ void paint_marks(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
       vx::polyline(hdc, {vx::pt(m - 1, y0), vx::pt(m + 1, y0), vx::pt(m + 1, y1), vx::pt(m - 1, y1), vx::pt(m - 1, y0)});
     }
   }
-  vx::ScopedPen back(hdc, PS_SOLID, 0, color(hctl, SP_BACKCOLOR));
+  vx::ScopedPen groove(hdc, PS_SOLID, 0, back);
   if (horz) {
     const int m = I.top + (I.bottom - I.top) / 2;
     vx::line(hdc, I.left + off + 1, m, I.right - off - 2, m);
@@ -219,9 +220,8 @@ void paint_picture(HCTL hctl, HDC hdc, const RECT& I, bool horz) {
   const MemoryDC mem(hdc);
   if (!mem) return;
   vx::Selected bmp(mem, static_cast<HBITMAP>(info.handle));
-  if (!bmp.ok()) {
-    // nothing to tile
-  } else if (horz) {
+  if (!bmp.ok()) return;
+  if (horz) {
     const int Hh = I.bottom - I.top, n = T / pw;
     const int y = ph > Hh ? I.top : I.top + (Hh - ph) / 2, sy = ph > Hh ? (ph - Hh) / 2 : 0;
     const int h = ph > Hh ? Hh : ph;

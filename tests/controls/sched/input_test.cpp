@@ -233,12 +233,18 @@ TEST_F(InputTest, KeyCaptureEndsWhenTheFocusLeaves) {
   set(HP_ALLOWREVERSAL, false);
   bar(20, 21);
   shift(true);
-  SendMessage(hwnd(), WM_KEYDOWN, VK_LEFT, 0);
-  EXPECT_EQ(ends(), (std::pair{20, 20}));
-  EXPECT_EQ(GetCapture(), hwnd());
   // A KeyDown handler moves the focus: the key's release runs at once.
-  SetFocus(hwnd(other));
+  HCTL captured = 0;
+  on_event = [&](vbx::Event& ev) {
+    if (ev.control != control() || ev.name != "KeyDown" || ev.params.empty() || *ev.params[0].integer != VK_LEFT)
+      return;
+    if (GetCapture() == hwnd()) captured = control();
+    SetFocus(hwnd(other));
+  };
+  SendMessage(hwnd(), WM_KEYDOWN, VK_LEFT, 0);
+  on_event = nullptr;
   idle();
+  EXPECT_EQ(captured, control());
   EXPECT_EQ(GetCapture(), 0);
   EXPECT_EQ(ends(), (std::pair{0, 0}));
   shift(false);
