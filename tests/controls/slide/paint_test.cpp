@@ -231,31 +231,36 @@ TEST_F(PaintTest, OwnBordersLeaveTheTopRightCorner) {
 }
 
 TEST_F(PaintTest, MoveRedrawsOnlyTheThumbAndTheStripItLeft) {
-  // A horizontal slider whose Value steps of 10 move the thumb 10 pixels.
-  set(SP_SLIDERSTYLE, SLIDE_HORZ);
-  set(SP_KEYMOVE, 10);
-  key(VK_HOME);  // takes the focus and its repaint
-  repaint();
-  const SlideData* d = data();
-  const int x0 = d->thumbX, y0 = d->thumbY;
-  // Marks that only a full repaint would wipe.
-  HDC dc = GetDC(hwnd());
-  for (int y : {2, y0 + 3}) SetPixel(dc, 100, y, 0x00FF00FF);
-  ReleaseDC(hwnd(), dc);
-  key(VK_RIGHT);
-  idle();
-  EXPECT_EQ(data()->thumbX, x0 + 10);
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), 100, 2), 0x00FF00FFu);
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), 100, y0 + 3), 0x00FF00FFu);
-  // The old thumb's left part is the background again; the new thumb stands.
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), x0 + 8, y0 + 3), kWhite);
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), x0 + 10, y0), kWhite);      // the thumb's own white edge
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), x0 + 22, y0 + 23), kBlack); // its black corner
-  // Back again: the strip to the right of the thumb is restored.
-  key(VK_LEFT);
-  idle();
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), x0 + 18, y0 + 1), kWhite);
-  EXPECT_EQ(vxtest::read_pixel(hwnd(), x0 + 12, y0 + 23), kBlack);
+  // Each move, either way in either style, leaves the picture a full paint
+  // would give, but for two marks that only a full paint would wipe.
+  const struct {
+    int style, w, h;
+    UINT vk;
+  } cases[] = {{SLIDE_HORZ, 220, 60, VK_RIGHT}, {SLIDE_HORZ, 220, 60, VK_LEFT}, {SLIDE_HORZ, 220, 60, VK_END},
+               {SLIDE_VERT, 60, 220, VK_UP},    {SLIDE_VERT, 60, 220, VK_DOWN}, {SLIDE_VERT, 60, 220, VK_HOME}};
+  for (const auto& c : cases) {
+    const HCTL s = slider(c.w, c.h, c.style);
+    set(SP_KEYMOVE, 10, s);
+    set(SP_VALUE, 50, s);
+    SetFocus(hwnd(s));
+    repaint(s);
+    const POINT marks[] = {{2, 2}, {static_cast<int16_t>(c.w - 3), static_cast<int16_t>(c.h - 3)}};
+    HDC dc = GetDC(hwnd(s));
+    for (POINT m : marks) SetPixel(dc, m.x, m.y, 0x00FF00FF);
+    ReleaseDC(hwnd(s), dc);
+    vxtest::key(hwnd(s), c.vk);
+    EXPECT_NE(get(SP_VALUE, s), 50) << c.style << " " << c.vk;
+    std::vector<COLORREF> moved;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) moved.push_back(vxtest::read_pixel(hwnd(s), x, y));
+    for (POINT m : marks) {
+      EXPECT_EQ(moved[m.y * c.w + m.x], 0x00FF00FFu) << c.style << " " << c.vk;
+      moved[m.y * c.w + m.x] = kLight;
+    }
+    repaint(s);
+    EXPECT_EQ(moved, block(s, 0, 0, c.w, c.h)) << c.style << " " << c.vk;
+    vbx::destroy_control(s);
+  }
 }
 
 TEST_F(PaintTest, PaintsKeepNoObjects) {
