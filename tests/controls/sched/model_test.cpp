@@ -168,6 +168,22 @@ TEST_F(SchedTest, PicturesAreMeasured) {
   vbx::free_picture(icon);
 }
 
+TEST_F(SchedTest, ExportsRefuseBadHandles) {
+  const HCTL bad = 0x7777;
+  HDC dc = GetDC(hwnd());
+  EXPECT_EQ(routine<int(HWND, HCTL, int)>("BARPOSN")(hwnd(), bad, 5), 0);
+  EXPECT_EQ(routine<int(HCTL, int, int)>("GETRECTPOSN")(bad, 5, 200), 0);
+  EXPECT_EQ(routine<int(HWND, HCTL, DWORD)>("CLICKINBAR")(hwnd(), bad, MAKELONG(5, 5)), 0);
+  routine<void(HWND, HCTL, DWORD)>("MOVEBAR")(hwnd(), bad, MAKELONG(5, 5));
+  routine<void(HWND, HCTL, HDC)>("PAINTCTRL")(hwnd(), bad, dc);
+  routine<void(HCTL, HDC, int, int, int)>("PAINTPICTURE")(bad, dc, 5, 40, 0);
+  routine<void(HCTL)>("CALCBORDERWIDTH")(bad);
+  routine<void(HWND, HCTL, HDC)>("PAINTBORDER")(hwnd(), bad, dc);
+  routine<void(HWND, HCTL, HDC)>("PAINTCTRL")(hwnd(), control(), 0);
+  ReleaseDC(hwnd(), dc);
+  EXPECT_EQ(ends(), (std::pair{0, 0}));
+}
+
 TEST_F(SchedTest, MappingBothWays) {
   set(HP_BORDERTYPE, 1);
   set(HP_INNERLEFT, 10);

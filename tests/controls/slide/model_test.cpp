@@ -181,6 +181,27 @@ TEST_F(SlideTest, PicturesMustBeBitmaps) {
   vbx::free_picture(icon);
 }
 
+TEST_F(SlideTest, ExportsRefuseBadHandles) {
+  void* lib = dlopen("VXSLIDE.VBX", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(lib, nullptr);
+  auto fn = [lib](const char* name) { return dlsym(lib, name); };
+  const HCTL bad = 0x7777;
+  HDC dc = GetDC(hwnd());
+  const RECT r = {0, 0, 10, 10};
+  reinterpret_cast<void (*)(HWND, HCTL, int)>(fn("SLIDE_HORIZONTAL"))(hwnd(), bad, 5);
+  reinterpret_cast<void (*)(HWND, HCTL, int)>(fn("MOVEVERTSLIDE"))(hwnd(), bad, 5);
+  reinterpret_cast<void (*)(HWND, HCTL, HDC)>(fn("MAKESLIDEBMP"))(hwnd(), bad, dc);
+  reinterpret_cast<void (*)(HCTL, HDC)>(fn("PAINTTHUMB"))(bad, dc);
+  reinterpret_cast<void (*)(HCTL, HDC, const RECT*)>(fn("PAINTHORZRULER"))(bad, dc, &r);
+  reinterpret_cast<void (*)(HCTL, HDC, const RECT*)>(fn("PAINTVERTPIC"))(control(), dc, nullptr);
+  reinterpret_cast<void (*)(HCTL, HDC, const RECT*, int)>(fn("PAINTBORDER"))(bad, dc, &r, 2);
+  reinterpret_cast<void (*)(HDC, HBITMAP, int, int)>(fn("DRAWBITMAP"))(dc, 0x5555, 0, 0);
+  reinterpret_cast<void (*)(HDC, HBITMAP, const RECT*)>(fn("DRAWBITMAPRECT"))(0, data()->thumbBitmap, &r);
+  ReleaseDC(hwnd(), dc);
+  dlclose(lib);
+  EXPECT_EQ(get(SP_VALUE), 0);
+}
+
 TEST_F(SlideTest, FontIsKeptNotOwned) {
   const HFONT font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
   EXPECT_EQ(SendMessage(hwnd(), WM_SETFONT, font, 0), 0);
