@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,15 @@ std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& col
   }
   static int serial = 0;
   return write_scratch("picture_" + std::to_string(serial++) + ".bmp", s);
+}
+
+COLORREF grid_cell_colour(int n) { return RGB(20 * n, 255 - 20 * n, 40 + 10 * n); }
+
+std::string write_grid_bmp(int cols, int rows, int cw, int ch) {
+  return write_bmp(cols * cw, rows * ch, [&](int x, int y) {
+    const int col = std::min(x / cw, cols - 1), row = std::min(y / ch, rows - 1);
+    return grid_cell_colour(row * cols + col + 1);
+  });
 }
 
 }  // namespace vxtest

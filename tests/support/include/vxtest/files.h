@@ -18,4 +18,10 @@ std::string write_scratch(const std::string& name, const std::string& bytes);
 // y counted from the top; answers its path. Each call makes a new file.
 std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour);
 
+// The colour of cell n (from 1) of the grids that write_grid_bmp makes.
+COLORREF grid_cell_colour(int n);
+// A picture grid of cols by rows cells of cw by ch pixels, cell n (from 1,
+// row by row) in grid_cell_colour(n); answers its path.
+std::string write_grid_bmp(int cols, int rows, int cw, int ch);
+
 }  // namespace vxtest
