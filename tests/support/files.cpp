@@ -59,6 +59,13 @@ std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& col
   return write_scratch("picture_" + std::to_string(serial++) + ".bmp", s);
 }
 
+std::string write_wmf() {
+  const uint16_t words[12] = {1, 9, 0x300, 12, 0, 0, 3, 0, 0, 3, 0, 0};
+  static int serial = 0;
+  return write_scratch("metafile_" + std::to_string(serial++) + ".wmf",
+                       std::string(reinterpret_cast<const char*>(words), sizeof words));
+}
+
 COLORREF grid_cell_colour(int n) { return RGB(20 * n, 255 - 20 * n, 40 + 10 * n); }
 
 std::string write_grid_bmp(int cols, int rows, int cw, int ch) {

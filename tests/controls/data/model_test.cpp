@@ -39,6 +39,7 @@ TEST_F(DataTest, ModelAndDescriptors) {
     EXPECT_EQ((props[p].flags & PROPF_STOREDATA) != 0, stored) << p;
   }
   for (int p : {27, 29, 31}) EXPECT_TRUE(props[p].flags & PROPF_CHECKMSG) << p;
+  EXPECT_EQ(vbx::property_text(control(), DP_ABOUT), "Click on '...' for the About box");
   EXPECT_EQ(vbx::events(cm),
             (std::vector<std::string>{"ClickLeft", "ClickCenter", "ClickRight", "Click", "DragDrop", "DragOver",
                                       "MouseMove", "MouseLeft", "MouseCenter", "MouseRight"}));
@@ -73,6 +74,21 @@ TEST_F(DataTest, SetRulesClamp) {
     set(c.prop, c.value);
     EXPECT_EQ(get(c.prop), c.stored) << c.prop << " := " << c.value;
   }
+}
+
+TEST_F(DataTest, PicturesOtherThanBitmapsAndIconsAreRefused) {
+  std::string error;
+  const HPIC meta = vbx::load_picture(vxtest::write_wmf(), &error);
+  ASSERT_NE(meta, 0) << error;
+  for (int prop : {DP_PICTURECENTER, DP_PICTURELEFT, DP_PICTURERIGHT}) {
+    set_picture(prop, icon());
+    const int64_t held = get(prop);
+    vbx::Status st = try_set(prop, meta);
+    EXPECT_EQ(st.error, VX_ERR_PICTURE_FORMAT) << prop;
+    EXPECT_EQ(st.text, "Picture format not supported.");
+    EXPECT_EQ(get(prop), held);
+  }
+  vbx::free_picture(meta);
 }
 
 }  // namespace

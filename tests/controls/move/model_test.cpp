@@ -30,6 +30,7 @@ TEST_F(MoveTest, ModelAndStartValues) {
   for (int p : {31, 33, 34, 35, 37, 40, 41}) EXPECT_FALSE(props[p].flags & PROPF_STOREDATA) << p;
   for (int p : {40, 41}) EXPECT_TRUE(props[p].flags & PROPF_HIDDEN) << p;
   EXPECT_TRUE(props[26].flags & PROPF_CHECKMSG);
+  EXPECT_EQ(vbx::property_text(control(), MP_ABOUT), "Click on '...' for the About box");
   EXPECT_EQ(vbx::events(cm), (std::vector<std::string>{"Click", "DblClick", "DragDrop", "DragOver", "GotFocus",
                                               "LostFocus", "MouseMove", "MouseDown", "MouseUp", "EndSequence"}));
 
@@ -68,6 +69,19 @@ TEST_F(MoveTest, SetRulesClampAndTheActionsStoreNothing) {
   set_text(MP_SEQUENCE, "1,2");
   set_text(MP_SEQUENCE, "3,4");  // the old string is freed (checked by the sanitizer build)
   EXPECT_EQ(get_text(MP_SEQUENCE), "3,4");
+}
+
+TEST_F(MoveTest, PicturesOtherThanBitmapsAndIconsAreRefused) {
+  std::string error;
+  const HPIC meta = vbx::load_picture(vxtest::write_wmf(), &error);
+  ASSERT_NE(meta, 0) << error;
+  set_icon();
+  const int64_t held = get(MP_PICTURE);
+  vbx::Status st = try_set(MP_PICTURE, meta);
+  EXPECT_EQ(st.error, VX_ERR_PICTURE_FORMAT);
+  EXPECT_EQ(st.text, "Picture format not supported.");
+  EXPECT_EQ(get(MP_PICTURE), held);
+  vbx::free_picture(meta);
 }
 
 TEST_F(MoveTest, CaptionIsTheWindowText) {

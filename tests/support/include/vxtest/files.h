@@ -18,6 +18,9 @@ std::string write_scratch(const std::string& name, const std::string& bytes);
 // y counted from the top; answers its path. Each call makes a new file.
 std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour);
 
+// An empty Windows metafile (a header and the end record); answers its path.
+std::string write_wmf();
+
 // The colour of cell n (from 1) of the grids that write_grid_bmp makes.
 COLORREF grid_cell_colour(int n);
 // A picture grid of cols by rows cells of cw by ch pixels, cell n (from 1,
