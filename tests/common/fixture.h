@@ -32,7 +32,8 @@ class HostTest : public vxtest::ControlTest {
   void TearDown() override;
 
   // A control of the library's class on the test form.
-  HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "c", x, y, w, h); }
+  // Controls take generated names, unique on the form.
+  HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "", x, y, w, h); }
   // A picture from a file, freed at the end of the test; fails the test on error.
   HPIC picture(const std::string& path);
 

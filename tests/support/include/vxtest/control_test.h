@@ -65,8 +65,12 @@ class ControlTest : public ::testing::Test {
     return c;
   }
   // A control of the fixture's class.
+  // The first takes the fixture's name, further ones generated names (names
+  // are unique on a form).
   HCTL make(int x, int y, int w, int h, const char* name = nullptr) {
-    return make_control(setup_.cls, name ? name : setup_.name, x, y, w, h);
+    const char* n = name ? name : setup_.name;
+    if (!name && vbx::find_control(form_, n)) n = "";
+    return make_control(setup_.cls, n, x, y, w, h);
   }
 
   // c, or the fixture's own control for 0.
