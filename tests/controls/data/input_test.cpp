@@ -71,27 +71,29 @@ TEST_F(DataTest, WithoutABoundControlTheEventsStillFire) {
 
 TEST_F(DataTest, RepeatTiming) {
   struct Case {
-    int rate, repeat_left;
+    int rate, x, button, repeat_prop, repeat;
     DWORD hold;
     std::vector<DWORD> times;
   };
   const Case cases[] = {
-      {5, 1, 650, {0, 200, 400, 600}},
-      {20, 1, 320, {0, 200, 250, 300}},
-      {0, 1, 2100, {0, 1000, 2000}},  // stored as 1
-      {5, 0, 650, {0}},               // RepeatLeft 0: once, at the press
+      {5, kLeftX, 1, DP_REPEATLEFT, 1, 650, {0, 200, 400, 600}},
+      {20, kCenterX, 2, DP_REPEATCENTER, 1, 320, {0, 200, 250, 300}},
+      {0, kRightX, 3, DP_REPEATRIGHT, 1, 2100, {0, 1000, 2000}},  // stored as 1
+      {5, kLeftX, 1, DP_REPEATLEFT, 0, 650, {0}},  // a Repeat flag of 0: once, at the press
+      {5, kCenterX, 2, DP_REPEATCENTER, 0, 650, {0}},
+      {5, kRightX, 3, DP_REPEATRIGHT, 0, 650, {0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "RepeatRate " << c.rate << ", RepeatLeft " << c.repeat_left);
+    SCOPED_TRACE(testing::Message() << "RepeatRate " << c.rate << ", button " << c.button << ", repeat " << c.repeat);
     set(DP_REPEATRATE, c.rate);
-    set(DP_REPEATLEFT, c.repeat_left);
-    press(kLeftX, 12);
+    set(c.repeat_prop, c.repeat);
+    press(c.x, 12);
     vxtest::mouse_move(hwnd(), 250, 150);  // the ticks do not follow the mouse
     w16_advance_time(c.hold);
     vxtest::mouse_up(hwnd(), 250, 150);
     w16_advance_time(3000);
     Clicks want;
-    for (DWORD t : c.times) want.push_back({1, t});
+    for (DWORD t : c.times) want.push_back({c.button, t});
     EXPECT_EQ(clicks(), want);
     EXPECT_EQ(int(data()->pressed), 0);
   }
