@@ -100,7 +100,7 @@ typedef void (*VBTERMCCPROC)(void);
 #define PROPF_CHECKMSG  0x00008000u  // HM_CHECKPROPERTY before the change
 #define PROPF_SAVE      0x00010000u  // part of the saved state
 #define PROPF_TEXTMSG   0x00040000u  // display text from HM_GETPROPERTYTEXT
-#define PROPF_DEFAULT   0x00400000u  // the descriptor's default is the initial saved value
+#define PROPF_DEFAULT   0x00400000u  // the descriptor names a default; a new control keeps its own start value
 
 // Model flags
 #define MODELF_ARROWS     0x01u  // takes the arrow keys
