@@ -70,7 +70,8 @@ int32_t sequence_field(const char* text, int index) {
       ++field;
       continue;
     }
-    if (field == index && ch >= '0' && ch <= '9') value = value > (INT32_MAX - 9) / 10 ? INT32_MAX : value * 10 + (ch - '0');
+    if (field == index && ch >= '0' && ch <= '9')
+      value = value > (INT32_MAX - 9) / 10 ? INT32_MAX : value * 10 + (ch - '0');
   }
   return field == index ? value : 0;
 }
@@ -188,7 +189,7 @@ VXAPI void NEXTFRAME(HWND hwnd, HCTL hctl) {
       d->sequenceStep = static_cast<int16_t>(d->sequenceStep + 1);
       const int32_t value = sequence_field(vx::string_text(hctl, offsetof(MoveData, sequence)), d->sequenceStep);
       d = data(hctl);
-      if (value >= 1 && value <= total) {
+      if (value >= 1 && value <= total && value <= INT16_MAX) {
         d->activePicture = static_cast<int16_t>(value);
         invalidate(hwnd, false);
         return;

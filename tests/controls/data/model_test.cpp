@@ -59,7 +59,8 @@ TEST_F(DataTest, StartValuesStandAfterCreationAndAreSaved) {
   EXPECT_EQ(int(data()->firstTick), 1);
   EXPECT_EQ(int(data()->face.right), 100);
   const std::string saved = vbx::save_form_text(form_);
-  for (const char* line : {"  33 RepeatCenter 1\n", "  34 RepeatLeft 1\n", "  35 RepeatRight 1\n", "  15 BevelSize 2\n"})
+  for (const char* line :
+       {"  33 RepeatCenter 1\n", "  34 RepeatLeft 1\n", "  35 RepeatRight 1\n", "  15 BevelSize 2\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
 }
 

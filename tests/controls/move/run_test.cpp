@@ -32,6 +32,7 @@ TEST_F(MoveTest, RunsOfEachSequenceTypeEndWithEndSequence) {
       {"MaximumCells bounds the fields", 2, 4, 3, 5, "1,5,6", 1, 0, {5, 1}, 0},
       {"other characters ignored", 2, 4, 3, 0, "x, 1a1 ,b", 1, 0, {11, 1}, 0},
       {"an empty field", 2, 4, 3, 0, "1,,3", 1, 0, {1}, 0},
+      {"a field beyond the cell numbers", 2, 200, 200, 0, "0,32767,32768", 1, 0, {32767, 1}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
