@@ -51,6 +51,11 @@ extern const PROPERTYDESC kAboutProperty;
   "3 - Lowered\0"        \
   "4 - Drop Shadow\0"    \
   "5 - Inset\0"
+#define VX_BORDER4_TEXTS \
+  "0 - Regular\0"        \
+  "1 - None\0"           \
+  "2 - Raised\0"         \
+  "3 - Lowered\0"
 
 namespace vx {
 
@@ -99,6 +104,20 @@ bool font_message(HCTL hctl, HWND hwnd, WORD offset, bool erase, WORD msg, WPARA
 // HM_GETPROPERTYTEXT and HM_PROPERTYPOPUP for the "(About)" property at
 // aboutProp (others go on as the frame says). True for those two.
 bool about_message(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp, LRESULT* result);
+
+// The same answers in the form a switch over messages uses: each is called
+// only for the messages it names and answers what the control answers.
+//   case WM_SETTEXT: case WM_GETTEXT: case WM_GETTEXTLENGTH:
+//     return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
+LRESULT caption_reply(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
+// WM_SETFONT / WM_GETFONT. Redraw: whether WM_SETFONT invalidates when lParam asks.
+enum class FontRedraw : BYTE { never, repaint, erase };
+LRESULT font_reply(HCTL hctl, HWND hwnd, WORD offset, FontRedraw redraw, WORD msg, WPARAM wp, LPARAM lp);
+// HM_GETPROPERTYTEXT / HM_PROPERTYPOPUP.
+LRESULT about_reply(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp);
+// WM_ERASEBKGND of a control whose painter covers every pixel: nothing is
+// erased, and the answer says the background is done.
+constexpr LRESULT erase_background() { return 1; }
 
 // HM_CHECKPROPERTY: CHECKPICTURE for the listed picture properties, 0 for all others.
 LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<WORD> pictures);

@@ -92,6 +92,25 @@ void paint_message(HCTL hctl, HWND hwnd, WPARAM wp, void (*paint)(HCTL, HWND, HD
   EndPaint(hwnd, &ps);
 }
 
+LRESULT caption_reply(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  caption_message(b, hctl, hwnd, msg, wp, lp, &result);
+  return result;
+}
+
+LRESULT font_reply(HCTL hctl, HWND hwnd, WORD offset, FontRedraw redraw, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (redraw == FontRedraw::never && msg == WM_SETFONT) lp = 0;
+  font_message(hctl, hwnd, offset, redraw == FontRedraw::erase, msg, wp, lp, &result);
+  return result;
+}
+
+LRESULT about_reply(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  about_message(hctl, hwnd, aboutProp, msg, wp, lp, &result);
+  return result;
+}
+
 bool font_message(HCTL hctl, HWND hwnd, WORD offset, bool erase, WORD msg, WPARAM wp, LPARAM lp,
                   LRESULT* result) {
   if (msg != WM_SETFONT && msg != WM_GETFONT) return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <vxreal.h>
+
 #include "push.h"
 
 namespace push {
@@ -10,8 +12,6 @@ namespace push {
 namespace {
 
 int16_t shift_of(const PushData* d) { return d->state == 0 ? 1 : 0; }
-
-int trunc_mul(int v, long double f) { return static_cast<int>(static_cast<long double>(v) * f); }
 
 void single_line_caption(const PushData* d, HDC hdc, const char* text) {
   int16_t W = d->face.right, H = d->face.bottom;
@@ -25,16 +25,16 @@ void single_line_caption(const PushData* d, HDC hdc, const char* text) {
   int x0, y0;
   switch (pic_position(d)) {
     case 1:
-      x0 = W / 2 - w / 2, y0 = trunc_mul(H, 0.75L) - h / 2;
+      x0 = W / 2 - w / 2, y0 = vx::rmul(H, 0.75) - h / 2;
       break;
     case 2:
-      x0 = W / 2 - w / 2, y0 = trunc_mul(H, 0.25L) - h / 2;
+      x0 = W / 2 - w / 2, y0 = vx::rmul(H, 0.25) - h / 2;
       break;
     case 3:
-      x0 = trunc_mul(W, 0.7L) - w / 2, y0 = H / 2 - h / 2;
+      x0 = vx::rmul(W, 0.7) - w / 2, y0 = H / 2 - h / 2;
       break;
     case 4:
-      x0 = trunc_mul(W, 0.3L) - w / 2, y0 = H / 2 - h / 2;
+      x0 = vx::rmul(W, 0.3) - w / 2, y0 = H / 2 - h / 2;
       break;
     default:
       x0 = W / 2 - w / 2, y0 = H / 2 - h / 2;

@@ -70,10 +70,10 @@ void blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h) {
 }  // namespace
 
 POINT rotated_origin(int angle, int h, int w, int W, int H) {
-  const double a = angle * kDegToRad;
+  const vx::real a = vx::rradians(angle);
   const int hw = w / 2;
-  const int x = W / 2 - static_cast<int>(hw * std::cos(a)) + static_cast<int>(h * std::sin(a)) / 2;
-  const int y = H / 2 + static_cast<int>(hw * std::sin(a)) + static_cast<int>(h * std::cos(a)) / 2;
+  const int x = W / 2 - vx::rcos(hw, a) + vx::rsin(h, a) / 2;
+  const int y = H / 2 + vx::rsin(hw, a) + vx::rcos(h, a) / 2;
   return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 

@@ -5,12 +5,13 @@
 #include <initializer_list>
 #include <string>
 
+#include <vxreal.h>
+
 #include "fold.h"
 
 namespace fold {
 namespace {
 
-constexpr long double kDegToRad = 0.01746027777777778;
 constexpr COLORREF kGrey = 0x00808080;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kBlack = 0x00000000;
@@ -18,7 +19,7 @@ constexpr COLORREF kBlack = 0x00000000;
 int16_t i16(long v) { return static_cast<int16_t>(v); }
 
 // A product of an integer and a real constant, truncated toward zero.
-int16_t scaled(int v, double k) { return i16(static_cast<long>(static_cast<long double>(v) * k)); }
+int16_t scaled(int v, double k) { return i16(vx::rmul(v, k)); }
 
 void polyline(HDC dc, HGDIOBJ pen, std::initializer_list<POINT> pts) {
   SelectObject(dc, pen);
@@ -297,9 +298,9 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     DrawText(hdc, entry.c_str(), -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
   } else {
     const int half = LOWORD(GetTextExtent(hdc, entry.c_str(), static_cast<int>(entry.size()))) / 2;
-    const long double r = a * kDegToRad;
-    const long P = static_cast<long>(half * cosl(r)), Q = static_cast<long>(half * sinl(r));
-    const long U = static_cast<long>(height * sinl(r)), V = static_cast<long>(height * cosl(r));
+    const vx::real r = vx::rradians(a);
+    const long P = vx::rcos(half, r), Q = vx::rsin(half, r);
+    const long U = vx::rsin(height, r), V = vx::rcos(height, r);
     TextOut(hdc, i16(mx - P + U / 2), i16(my + Q + V / 2), entry.c_str(), static_cast<int>(entry.size()));
   }
 

@@ -3,6 +3,8 @@
 // through an off-screen bitmap.
 #include <cstring>
 
+#include <vxreal.h>
+
 #include "tabs.h"
 
 namespace tabs {
@@ -26,13 +28,11 @@ void line(HDC dc, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 int16_t caption_left(int x, int indentation) {
-  return static_cast<int16_t>(static_cast<long double>(x + 1) +
-                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+  return static_cast<int16_t>(vx::rtrunc(x + 1 + indentation * vx::rconst(kCaptionInset)));
 }
 
 int16_t caption_right(int x, int width, int indentation) {
-  return static_cast<int16_t>(static_cast<long double>(x + width) -
-                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+  return static_cast<int16_t>(vx::rtrunc(x + width - indentation * vx::rconst(kCaptionInset)));
 }
 
 void paint_tab_shape(HCTL hctl, HDC dc, int16_t j) {

@@ -26,10 +26,9 @@ Size client_size(HWND hwnd) {
 }
 
 // The point at angle a (degrees clockwise from the left) and distance r from (cx, cy).
-POINT at_angle(int cx, int cy, long double r, long double a) {
-  const long double rad = a * DEGTORAD;
-  return {static_cast<int16_t>(cx - static_cast<int>(std::trunc(r * std::cos(rad)))),
-          static_cast<int16_t>(cy - static_cast<int>(std::trunc(r * std::sin(rad))))};
+POINT at_angle(int cx, int cy, vx::real r, vx::real a) {
+  const vx::real rad = vx::rradians(a);
+  return {static_cast<int16_t>(cx - vx::rcos(r, rad)), static_cast<int16_t>(cy - vx::rsin(r, rad))};
 }
 
 }  // namespace
@@ -72,8 +71,9 @@ int16_t check_dial_posn(HWND hwnd, HCTL hctl, LPARAM point) {
   else if (dx == 0)
     phi = dy < 0 ? 270.0f : 90.0f;
   else
-    phi = static_cast<float>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)) * RADTODEG);
-  int32_t a = static_cast<int32_t>(std::trunc(static_cast<long double>(phi) + 180)) % 360;
+    phi = static_cast<float>(std::atan2(static_cast<vx::real>(dy), static_cast<vx::real>(dx)) *
+                             vx::rconst(vx::kRadToDeg));
+  int32_t a = vx::rtrunc(static_cast<vx::real>(phi) + 180) % 360;
 
   const int32_t st = d->angleStart, e = d->angleEnd;
   int32_t lo, hi;
@@ -158,9 +158,9 @@ void paint_shine(HWND hwnd, HCTL hctl, HDC hdc) {
     if (!pen) continue;
     HGDIOBJ old = SelectObject(hdc, pen);
     for (int i = fan.first; i <= fan.first + 20; i += 2) {
-      const long double rad = i * DEGTORAD;
-      const int g = static_cast<int>(std::trunc(R * std::cos(rad)));
-      const int o = static_cast<int>(std::trunc(R * std::sin(rad)));
+      const vx::real rad = vx::rradians(i);
+      const int g = vx::rcos(R, rad);
+      const int o = vx::rsin(R, rad);
       MoveTo(hdc, cx + g + 1, cy + o + 1);
       LineTo(hdc, cx - g, cy - o);
     }

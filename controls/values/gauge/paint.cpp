@@ -74,9 +74,9 @@ void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
 
   const int x = (col == 0 ? d.borderLeft : col == 1 ? w / 2 : w - d.borderRight - 1) + d.needleXOffset;
   const int y = (row == 0 ? d.borderTop : row == 1 ? h / 2 : h - d.borderBottom - 1) + d.needleYOffset;
-  const long double rad = static_cast<long double>(a) * static_cast<long double>(DEGTORAD);
-  const int dx = static_cast<int>(std::trunc(static_cast<long double>(length) * std::cos(rad)));
-  const int dy = static_cast<int>(std::trunc(static_cast<long double>(length) * std::sin(rad)));
+  const vx::real rad = vx::rradians(a);
+  const int dx = vx::rcos(length, rad);
+  const int dy = vx::rsin(length, rad);
 
   const COLORREF color = GETCONTROLCOLOR(hctl, GP_NEEDLECOLOR);
   HPEN pen = CreatePen(PS_SOLID, d.needleThickness, color);
