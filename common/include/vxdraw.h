@@ -25,6 +25,8 @@ class OffscreenBuffer {
   bool buffered() const { return mem_ != 0; }
   // Copies the image now (it is copied again at the end unless discarded).
   void flush();
+  // Copies the part (x, y, w, h) of the image to the same place of the target.
+  void flush(int x, int y, int w, int h);
   // Drops the image: nothing is copied at the end.
   void discard() { copy_ = false; }
 

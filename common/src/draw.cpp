@@ -27,6 +27,10 @@ void OffscreenBuffer::flush() {
   if (mem_ && copy_) BitBlt(target_, x_, y_, w_, h_, mem_, 0, 0, SRCCOPY);
 }
 
+void OffscreenBuffer::flush(int x, int y, int w, int h) {
+  if (mem_) BitBlt(target_, x_ + x, y_ + y, w, h, mem_, x, y, SRCCOPY);
+}
+
 OffscreenBuffer::~OffscreenBuffer() {
   if (mem_) {
     flush();

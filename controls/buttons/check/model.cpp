@@ -1,6 +1,6 @@
 // The check button's model: the shared property and event lists under the
 // check library's class and control procedure.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 VXAPI LRESULT CHECKCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxmodel.h>
+
 #include "push.h"
 
 namespace push {
@@ -198,16 +200,7 @@ LRESULT get_text(const PushData* d, WPARAM size, char* buffer) {
   return static_cast<LRESULT>(n - 1);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PUSHPAINT(hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PUSHPAINT(hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND, HDC dc) { PUSHPAINT(hctl, dc); }
 
 bool is_press_key(WPARAM vk) { return vk == VK_SPACE || vk == VK_RETURN; }
 
@@ -399,16 +392,13 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(std::strlen(caption_text(d)));
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) repaint(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(PushData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       mouse_press(hctl, hwnd);
@@ -434,9 +424,8 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, PP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, PP_ABOUT);
+      return vx::about_reply(hctl, hwnd, PP_ABOUT, msg, wp, lp);
     case HM_MNEMONIC:
       mnemonic(hctl, hwnd);
       break;

@@ -1,6 +1,6 @@
 // The radio button's model: the shared property and event lists under the
 // radio library's class and control procedure.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 VXAPI LRESULT RADIOCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 

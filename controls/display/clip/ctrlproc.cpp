@@ -1,5 +1,7 @@
 // The picture clip's control procedure: start values, property rules, and the
 // press, repeat and release of the picture button.
+#include <vxmodel.h>
+
 #include "clip.h"
 
 namespace clip {
@@ -26,16 +28,7 @@ void destroy(HCTL hctl) {
   if (pic) HOSTFREEPICTURE(pic);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCLIPCELL(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCLIPCELL(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTCLIPCELL(hwnd, hctl, dc); }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   ClipData* d = data(hctl);
@@ -129,7 +122,7 @@ VXAPI LRESULT CLIPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       SIZETOCELL(hctl);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -147,9 +140,8 @@ VXAPI LRESULT CLIPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, CP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, CP_ABOUT);
+      return vx::about_reply(hctl, hwnd, CP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxmodel.h>
+
 #include "text.h"
 
 namespace text {
@@ -122,21 +124,17 @@ VXAPI LRESULT TEXTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       TEXTPAINT(hwnd, hctl);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) invalidate(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TextData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == TP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {TP_PICTURE});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     default:
       break;
   }

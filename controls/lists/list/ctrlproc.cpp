@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxmodel.h>
+
 #include "list.h"
 
 namespace list {
@@ -139,16 +141,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    LISTPAINT(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) LISTPAINT(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { LISTPAINT(hwnd, hctl, dc); }
 
 }  // namespace
 
@@ -330,11 +323,10 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == LP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {LP_PICTURE});
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, LP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, LP_ABOUT);
+      return vx::about_reply(hctl, hwnd, LP_ABOUT, msg, wp, lp);
     case WM_SIZE:
       LISTSIZE(hctl, hwnd);
       InvalidateRect(hwnd, nullptr, FALSE);
@@ -349,10 +341,10 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case WM_GETFONT:
       return d->font;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       return 0;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case LIST_GETTEXTRECORD:
       return reinterpret_cast<LRESULT>(&request());
     case HM_REFLECTEDCOMMAND:

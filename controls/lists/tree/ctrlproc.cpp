@@ -2,6 +2,8 @@
 // methods and the events it fires.
 #include <cstring>
 
+#include <vxmodel.h>
+
 #include "tree.h"
 
 namespace tree {
@@ -519,13 +521,10 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       paint(hctl, hwnd, static_cast<HDC>(wp));
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (lp) InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TreeData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_SETFOCUS:
       d->hasFocus = 1;
       SendMessage(hwnd, WM_NCACTIVATE, 1, 0);
@@ -571,9 +570,8 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       if (wp == TP_PICTURE || (wp >= TP_PICTURECLOSE && wp <= TP_PICTURELEAF)) return CHECKPICTURE(hctl, LOWORD(lp));
       return 0;
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, wp, lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     case HM_METHOD:
       return method(hctl, hwnd, wp, lp);
     case HM_DRAGOVER:

@@ -5,6 +5,8 @@
 
 #include <tabchange.h>
 
+#include <vxmodel.h>
+
 #include "fold.h"
 
 namespace fold {
@@ -170,16 +172,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCTRL(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCTRL(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTCTRL(hwnd, hctl, dc); }
 
 }  // namespace
 
@@ -269,16 +262,13 @@ VXAPI LRESULT FOLDCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       invalidate(hwnd);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) invalidate(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(FoldData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_KEYDOWN:
       FOLDKEYDOWN(hwnd, hctl, static_cast<WORD>(wp));
       break;
@@ -295,11 +285,10 @@ VXAPI LRESULT FOLDCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == FP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {FP_PICTURE});
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, FP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, FP_ABOUT);
+      return vx::about_reply(hctl, hwnd, FP_ABOUT, msg, wp, lp);
     default:
       break;
   }

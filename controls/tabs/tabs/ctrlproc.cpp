@@ -5,6 +5,8 @@
 
 #include <tabchange.h>
 
+#include <vxmodel.h>
+
 #include "tabs.h"
 
 namespace tabs {
@@ -198,12 +200,10 @@ VXAPI LRESULT TABSCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       paint_message(hctl, hwnd, static_cast<HDC>(wp));
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TabsData, font), vx::FontRedraw::never, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (hit_test(hctl, static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))))
@@ -212,9 +212,8 @@ VXAPI LRESULT TABSCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vxdraw.h>
+
 #include "dial.h"
 
 namespace dial {
@@ -173,25 +175,14 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   calc_dial_rect(hwnd, hctl);
   const Size s = client_size(hwnd);
   const RECT client = {0, 0, static_cast<int16_t>(s.w), static_cast<int16_t>(s.h)};
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, s.w, s.h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-  if (oldBmp) {
-    if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, DP_BACKCOLOR))) {
-      FillRect(mem, &client, brush);
-      DeleteObject(brush);
-    }
-    paint_knob(hctl, mem);
-    const DialData* d = data(hctl);
-    if (d && d->surfaceShine) paint_shine(hwnd, hctl, mem);
-    paint_marker(hwnd, hctl, mem);
-    paint_border(hwnd, hctl, mem);
-    BitBlt(hdc, 0, 0, s.w, s.h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-  }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
+  vx::OffscreenBuffer buf(hdc, s.w, s.h);
+  const HDC mem = buf.dc();
+  vx::fill(mem, client, GETCONTROLCOLOR(hctl, DP_BACKCOLOR));
+  paint_knob(hctl, mem);
+  const DialData* d = data(hctl);
+  if (d && d->surfaceShine) paint_shine(hwnd, hctl, mem);
+  paint_marker(hwnd, hctl, mem);
+  paint_border(hwnd, hctl, mem);
 }
 
 }  // namespace dial

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vxdraw.h>
+
 #include "gauge.h"
 
 namespace gauge {
@@ -37,13 +39,7 @@ void paint_clip(HCTL hctl, HDC hdc) {
   vx::read_picture(pic, &info);
   d = data(hctl);
   if (!d || info.type != PICTYPE_BITMAP || !info.handle) return;
-  HDC src = CreateCompatibleDC(hdc);
-  if (!src) return;
-  if (HGDIOBJ old = SelectObject(src, info.handle)) {
-    BitBlt(hdc, d->borderLeft, d->borderTop, d->picWidth, d->picHeight, src, 0, 0, SRCCOPY);
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+  vx::blit_bitmap(hdc, info.handle, d->borderLeft, d->borderTop, d->picWidth, d->picHeight);
 }
 
 void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
@@ -95,23 +91,11 @@ void paint_gauge(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const int w = client.right, h = client.bottom;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-  if (oldBmp) {
-    if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, GP_BACKCOLOR))) {
-      FillRect(mem, &client, brush);
-      DeleteObject(brush);
-    }
-    paint_clip(hctl, mem);
-    paint_needle(hwnd, hctl, mem);
-    paint_border(hwnd, hctl, mem);
-    BitBlt(hdc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-  }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
+  vx::OffscreenBuffer buf(hdc, w, h);
+  vx::fill(buf.dc(), client, GETCONTROLCOLOR(hctl, GP_BACKCOLOR));
+  paint_clip(hctl, buf.dc());
+  paint_needle(hwnd, hctl, buf.dc());
+  paint_border(hwnd, hctl, buf.dc());
 }
 
 }  // namespace gauge

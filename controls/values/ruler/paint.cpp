@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <vxdraw.h>
+
 #include "ruler.h"
 
 namespace ruler {
@@ -251,23 +253,11 @@ void paint_vert_marker(HCTL hctl, HDC hdc, int v) {
 void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   const RulerData d = *data(hctl);
   const int w = width(d), h = height(d);
-  HDC target = hdc;
-  HDC mem = 0;
-  HBITMAP bmp = 0;
-  HGDIOBJ oldBmp = 0;
-  if (d.buffered) {
-    mem = CreateCompatibleDC(hdc);
-    bmp = mem ? CreateCompatibleBitmap(hdc, w, h) : 0;
-    oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-    if (oldBmp) target = mem;  // without the bitmap the paint goes straight to the window
-  }
-
-  const RECT all = {0, 0, static_cast<int16_t>(w), static_cast<int16_t>(h)};
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
-  if (brush) {
-    FillRect(target, &all, brush);
-    DeleteObject(brush);
-  }
+  // Unbuffered (the first paint) or without the bitmap, the paint goes
+  // straight to the window.
+  vx::OffscreenBuffer buf(hdc, d.buffered ? w : 0, d.buffered ? h : 0);
+  const HDC target = buf.dc();
+  vx::fill(target, 0, 0, w, h, GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
   SetBkMode(target, TRANSPARENT);
 
   const RECT inner = {d.innerLeft, d.innerTop, static_cast<int16_t>(w - d.innerRight),
@@ -282,11 +272,6 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
     paint_vert_marker(hctl, target, d.markerValue2);
   }
   paint_border(hwnd, hctl, target);
-
-  if (target == mem) BitBlt(hdc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-  if (oldBmp) SelectObject(mem, oldBmp);
-  if (bmp) DeleteObject(bmp);
-  if (mem) DeleteDC(mem);
   if (RulerData* live = data(hctl)) live->buffered = 1;
 }
 

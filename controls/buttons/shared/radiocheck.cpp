@@ -1,7 +1,7 @@
 // The radio and check buttons: the property and event lists, the picture
 // sizes, ChangeValue, the painting and the control procedure that both
 // libraries compile in.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 #include <cstdio>
 #include <cstring>
@@ -407,13 +407,10 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
       paint(b, hctl, hwnd, static_cast<HDC>(wp));
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) repaint(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(RadioData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (HOSTMODE() == HOSTMODE_DESIGN) break;
@@ -487,9 +484,8 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
     case HM_SETPROPERTY:
       return set_property(b, hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, RP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, RP_ABOUT);
+      return vx::about_reply(hctl, hwnd, RP_ABOUT, msg, wp, lp);
     case HM_MNEMONIC:
       mnemonic(b, hctl, hwnd);
       if (!data(hctl)) return 0;

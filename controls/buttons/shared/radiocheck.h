@@ -4,7 +4,7 @@
 // glyph names it loads and the behaviour that differs between the two.
 #pragma once
 
-#include <vxcommon.h>
+#include <vxmodel.h>
 
 #include <cstddef>
 #include <cstdint>
