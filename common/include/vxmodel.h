@@ -94,6 +94,18 @@ bool caption_message(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WP
 // WM_PAINT: paints into the DC that wParam gives, else between BeginPaint and
 // EndPaint (nothing is painted when BeginPaint gives no DC).
 void paint_message(HCTL hctl, HWND hwnd, WPARAM wp, void (*paint)(HCTL hctl, HWND hwnd, HDC hdc));
+// The same for a painter that needs more than the control and window: any
+// callable taking the DC.
+template <class Paint>
+void paint_message_with(HWND hwnd, WPARAM wp, Paint&& paint) {
+  if (const HDC given = static_cast<HDC>(wp)) {
+    paint(given);
+    return;
+  }
+  PAINTSTRUCT ps;
+  if (const HDC dc = BeginPaint(hwnd, &ps)) paint(dc);
+  EndPaint(hwnd, &ps);
+}
 
 // WM_SETFONT stores the font at a 16-bit field and, when lParam asks for it,
 // invalidates the window (erasing when `erase`); WM_GETFONT answers the

@@ -82,14 +82,7 @@ bool caption_message(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WP
 }
 
 void paint_message(HCTL hctl, HWND hwnd, WPARAM wp, void (*paint)(HCTL, HWND, HDC)) {
-  if (const HDC given = static_cast<HDC>(wp)) {
-    paint(hctl, hwnd, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) paint(hctl, hwnd, dc);
-  EndPaint(hwnd, &ps);
+  paint_message_with(hwnd, wp, [&](HDC dc) { paint(hctl, hwnd, dc); });
 }
 
 LRESULT caption_reply(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {

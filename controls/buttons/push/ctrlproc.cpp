@@ -177,28 +177,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void set_text(HCTL hctl, HWND hwnd, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  PushData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-  repaint(hwnd);
-}
-
-const char* caption_text(const PushData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const PushData* d, WPARAM size, char* buffer) {
-  if (!buffer || size == 0) return 0;
-  const char* s = caption_text(d);
-  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buffer, s, n - 1);
-  buffer[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
+const vx::CaptionBinding kCaption = {offsetof(PushData, caption), false};
 
 void paint(HCTL hctl, HWND, HDC dc) { PUSHPAINT(hctl, dc); }
 
@@ -385,12 +364,9 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       HOSTSETPROPERTY(hctl, PP_ENABLED, static_cast<LPARAM>(static_cast<DWORD>(wp)));
       return 0;
     case WM_SETTEXT:
-      set_text(hctl, hwnd, reinterpret_cast<const char*>(lp));
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, reinterpret_cast<char*>(lp));
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(std::strlen(caption_text(d)));
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
       vx::paint_message(hctl, hwnd, wp, paint);
       break;

@@ -145,39 +145,7 @@ LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM pr
   }
 }
 
-void paint(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    RADIOPAINT(b, hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) RADIOPAINT(b, hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
-
-LRESULT set_text(HCTL hctl, HWND hwnd, LPARAM lp) {
-  const char* text = reinterpret_cast<const char*>(lp);
-  // The new string is made first: the text may be the old caption's own.
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  RadioData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-  repaint(hwnd);
-  return 0;
-}
-
-LRESULT get_text(const RadioData* d, WPARAM size, LPARAM lp) {
-  char* buf = reinterpret_cast<char*>(lp);
-  if (!size || !buf) return 0;
-  const char* text = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  size_t len = text ? std::strlen(text) : 0;
-  size_t n = len + 1 < size ? len + 1 : size;
-  if (n > 1) std::memcpy(buf, text, n - 1);
-  buf[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
+const vx::CaptionBinding kCaption = {offsetof(RadioData, caption), false};
 
 // The access key: the focus moves first and what it queued is handled before the selection.
 void mnemonic(const RadioCheckBinding& b, HCTL hctl, HWND hwnd) {
@@ -398,13 +366,11 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
       HOSTSETPROPERTY(hctl, RP_ENABLED, static_cast<LPARAM>(static_cast<DWORD>(wp)));
       return 0;
     case WM_SETTEXT:
-      return set_text(hctl, hwnd, lp);
     case WM_GETTEXT:
-      return get_text(d, wp, lp);
     case WM_GETTEXTLENGTH:
-      return d->caption ? static_cast<LRESULT>(std::strlen(HOSTDEREFSTRING(d->caption))) : 0;
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
-      paint(b, hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message_with(hwnd, wp, [&](HDC dc) { RADIOPAINT(b, hwnd, hctl, dc); });
       break;
     case WM_ERASEBKGND:
       return vx::erase_background();

@@ -29,30 +29,7 @@ void start_values(TextData* d) {
   d->wordWrap = 0;
 }
 
-// The new string is made before the old one is freed: the text may be the
-// old string's own.
-void set_caption(HCTL hctl, const char* s) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), s ? s : "");
-  TextData* d = data(hctl);
-  if (!d) return;
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-}
-
-const char* caption_text(const TextData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const TextData* d, WPARAM size, char* buffer) {
-  if (size == 0 || !buffer) return 0;
-  const char* s = caption_text(d);
-  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buffer, s, n - 1);
-  buffer[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
+const vx::CaptionBinding kCaption = {offsetof(TextData, caption), false};
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   TextData* d = data(hctl);
@@ -113,13 +90,9 @@ VXAPI LRESULT TEXTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       destroy(hctl);
       break;
     case WM_SETTEXT:
-      set_caption(hctl, reinterpret_cast<const char*>(lp));
-      invalidate(hwnd);
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, reinterpret_cast<char*>(lp));
     case WM_GETTEXTLENGTH:
-      return d->caption ? static_cast<LRESULT>(std::strlen(caption_text(d))) : 0;
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
       TEXTPAINT(hwnd, hctl);
       break;

@@ -483,14 +483,7 @@ void paint(HCTL hctl, HWND hwnd, HDC given) {
     d = data(hctl);
     d->layoutPending = 0;
   }
-  if (given) {
-    paint_ctrl(hwnd, hctl, given);
-  } else {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc) paint_ctrl(hwnd, hctl, dc);
-    EndPaint(hwnd, &ps);
-  }
+  vx::paint_message(hctl, hwnd, given, [](HCTL c, HWND w, HDC dc) { paint_ctrl(w, c, dc); });
 }
 
 }  // namespace

@@ -22,26 +22,15 @@ const vx::TabChangeBinding kTabChange = {offsetof(FoldData, selectedTab), offset
 
 void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
-HOSTSTRING* string_field(FoldData* d, WPARAM prop) {
+// The HOSTSTRING field of a string property.
+WORD string_offset(WPARAM prop) {
   switch (prop) {
-    case FP_CAPTION: return &d->caption;
-    case FP_BACKSEQUENCE: return &d->backSequence;
-    case FP_TEXTSEQUENCE: return &d->textSequence;
-    case FP_PICSEQUENCE: return &d->picSequence;
-    case FP_DISABLESEQUENCE: return &d->disableSequence;
-    default: return nullptr;
+    case FP_BACKSEQUENCE: return offsetof(FoldData, backSequence);
+    case FP_TEXTSEQUENCE: return offsetof(FoldData, textSequence);
+    case FP_PICSEQUENCE: return offsetof(FoldData, picSequence);
+    case FP_DISABLESEQUENCE: return offsetof(FoldData, disableSequence);
+    default: return offsetof(FoldData, caption);
   }
-}
-
-// Replaces a string property's HOSTSTRING; the new one is made first, since
-// the text may be the old string's own.
-void replace_string(HCTL hctl, WPARAM prop, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  FoldData* d = data(hctl);
-  HOSTSTRING* field = string_field(d, prop);
-  HOSTSTRING old = *field;
-  *field = hs;
-  if (old) HOSTFREESTRING(old);
 }
 
 void start_values(HCTL hctl) {
@@ -74,8 +63,7 @@ void start_values(HCTL hctl) {
   d->disableColor = 0x00808080;
   d->picRows = d->picCols = 1;
   d->caption = 0;
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), "vxFold");
-  data(hctl)->caption = hs;
+  vx::replace_string(hctl, offsetof(FoldData, caption), "vxFold");
 }
 
 void destroy(HCTL hctl) {
@@ -98,7 +86,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case FP_TEXTSEQUENCE:
     case FP_PICSEQUENCE:
     case FP_DISABLESEQUENCE:
-      replace_string(hctl, prop, reinterpret_cast<const char*>(lp));
+      vx::replace_string(hctl, string_offset(prop), reinterpret_cast<const char*>(lp));
       if (prop == FP_DISABLESEQUENCE) data(hctl)->paintOffscreen = 1;
       INVALIDATETABS(hwnd, hctl);
       return 0;
