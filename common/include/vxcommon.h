@@ -140,11 +140,14 @@ struct PictureSizeBinding {
 };
 void picture_size(const PictureSizeBinding& b, HCTL hctl);
 
-struct ClockSizeBinding {
+// A window sized to its bitmap picture plus the border widths: the widths are
+// recalculated, the picture's size stored, and the window resized (for a
+// bitmap only; other pictures store 0 by 0 and leave the window alone).
+struct SizeToPictureBinding {
   PictureSizeBinding picture;
   BorderWidthFields widths;
   void (*calcBorderWidth)(HCTL hctl);  // the library's own CALCBORDERWIDTH
 };
-void clock_size(const ClockSizeBinding& b, HCTL hctl);
+void size_to_picture(const SizeToPictureBinding& b, HCTL hctl);
 
 }  // namespace vx

@@ -18,7 +18,7 @@ const vx::BorderBinding kBorder = {offsetof(GaugeData, borderType), GP_BORDERCOL
 
 void calc_border_width_entry(HCTL hctl) { calc_border_width(hctl); }
 
-const vx::ClockSizeBinding kSize = {
+const vx::SizeToPictureBinding kSize = {
     {offsetof(GaugeData, picture), offsetof(GaugeData, picWidth), offsetof(GaugeData, picHeight)},
     kWidths,
     calc_border_width_entry};
@@ -27,7 +27,7 @@ const vx::ClockSizeBinding kSize = {
 
 void calc_border_width(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
 
-void gauge_size(HCTL hctl) { vx::clock_size(kSize, hctl); }
+void gauge_size(HCTL hctl) { vx::size_to_picture(kSize, hctl); }
 
 void paint_border(HWND hwnd, HCTL hctl, HDC hdc) { vx::paint_border(kBorder, 6, hwnd, hctl, hdc); }
 
