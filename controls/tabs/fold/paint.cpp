@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include <vxdraw.h>
 #include <vxreal.h>
 
 #include "fold.h"
@@ -16,7 +17,6 @@ constexpr COLORREF kGrey = 0x00808080;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kBlack = 0x00000000;
 
-int16_t i16(long v) { return static_cast<int16_t>(v); }
 
 // A product of an integer and a real constant, truncated toward zero.
 int16_t scaled(int v, double k) { return i16(vx::rmul(v, k)); }
@@ -364,14 +364,7 @@ VXAPI void PAINTCLIP(HCTL hctl, HDC hdc, int16_t cell, const RECT* tab, BOOL sel
   PICTUREINFO info;
   vx::read_picture(pic, &info);
   if (info.type != PICTYPE_BITMAP || !info.handle) return;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, info.handle);
-  if (old) {
-    BitBlt(hdc, i16(x), i16(y), i16(cw), i16(ch), mem, origin.x, origin.y, SRCCOPY);
-    SelectObject(mem, old);
-  }
-  DeleteDC(mem);
+  vx::blit_bitmap(hdc, info.handle, i16(x), i16(y), i16(cw), i16(ch), origin.x, origin.y);
 }
 
 VXAPI void PAINTTABS(HCTL hctl, HDC hdc, const RECT* card, int16_t level) {
@@ -472,44 +465,22 @@ VXAPI void PAINTCTRL(HWND hwnd, HCTL hctl, HDC hdc) {
   if (!d || !hdc || !IsWindow(hwnd)) return;
   GetClientRect(hwnd, &client);
   const int W = client.right, H = client.bottom;
-  HDC target = hdc, mem = 0;
-  HBITMAP bmp = 0;
-  HGDIOBJ oldBmp = 0;
-  if (d->paintOffscreen) {
-    mem = CreateCompatibleDC(hdc);
-    bmp = mem ? CreateCompatibleBitmap(hdc, i16(W), i16(H)) : 0;
-    if (bmp) {
-      oldBmp = SelectObject(mem, bmp);
-      target = mem;
-    } else if (mem) {
-      DeleteDC(mem);  // no bitmap: draw straight into the window
-      mem = 0;
-    }
-  }
-
-  SetBkMode(target, TRANSPARENT);
-  HBRUSH back = CreateSolidBrush(GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
-  FillRect(target, &client, back);
-  DeleteObject(back);
-  d = data(hctl);
-  const int levels = d->levels;
-  for (int i = 0; i < levels; ++i) {
+  {
+    // Off-screen only when asked; without the bitmap straight into the window.
+    vx::OffscreenBuffer buf(hdc, d->paintOffscreen ? i16(W) : 0, d->paintOffscreen ? i16(H) : 0);
+    const HDC target = buf.dc();
+    SetBkMode(target, TRANSPARENT);
+    vx::fill(target, client, GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
     d = data(hctl);
-    const RECT card = card_rect(d, i, W, H);
-    HBRUSH tabBrush = CreateSolidBrush(GETCONTROLCOLOR(hctl, FP_TABCOLOR));
-    HGDIOBJ oldBrush = SelectObject(target, tabBrush);
-    FillRect(target, &card, tabBrush);
-    PAINTBORDER(hctl, target, &card, i + 1 == levels);
-    PAINTTABS(hctl, target, &card, i16(i + 1));
-    SelectObject(target, oldBrush);
-    DeleteObject(tabBrush);
-  }
-
-  if (mem) {
-    BitBlt(hdc, 0, 0, i16(W), i16(H), mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-    DeleteObject(bmp);
-    DeleteDC(mem);
+    const int levels = d->levels;
+    for (int i = 0; i < levels; ++i) {
+      d = data(hctl);
+      const RECT card = card_rect(d, i, W, H);
+      vx::ScopedBrush tabBrush(target, GETCONTROLCOLOR(hctl, FP_TABCOLOR));
+      FillRect(target, &card, static_cast<HBRUSH>(tabBrush.get()));
+      PAINTBORDER(hctl, target, &card, i + 1 == levels);
+      PAINTTABS(hctl, target, &card, i16(i + 1));
+    }
   }
   if ((d = data(hctl))) d->paintOffscreen = 0;
 }
