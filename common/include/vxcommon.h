@@ -111,6 +111,11 @@ void paint_border(const BorderBinding& b, int styles, HWND hwnd, HCTL hctl, HDC 
 void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
 // The width table: rows = 6 or 4; other styles leave the fields unchanged.
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl);
+// The same with a library's own widths, one row per style from 0.
+struct BorderWidths {
+  int16_t top, bottom, left, right;
+};
+void calc_border_width(const BorderBinding& b, const BorderWidths* table, int rows, HCTL hctl);
 
 // ---------------------------------------------------------------------------
 // Pictures

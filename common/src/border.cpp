@@ -151,7 +151,7 @@ void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* r
 }
 
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
-  static const int16_t kWidths[6][4] = {
+  static const BorderWidths kWidths[6] = {
       {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
       {0, 0, 0, 0},  // None
       {2, 2, 2, 2},  // Raised
@@ -159,14 +159,18 @@ void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
       {1, 3, 1, 3},  // Drop Shadow
       {2, 1, 2, 2},  // Inset
   };
+  calc_border_width(b, kWidths, rows < 6 ? rows : 6, hctl);
+}
+
+void calc_border_width(const BorderBinding& b, const BorderWidths* table, int rows, HCTL hctl) {
   void* block = HOSTDEREFCONTROL(hctl);
-  if (!block) return;
+  if (!block || !table) return;
   const WORD style = static_cast<WORD>(field16(block, b.borderTypeOffset));
-  if (style >= rows || style >= 6) return;
-  set_field16(block, b.widths.top, kWidths[style][0]);
-  set_field16(block, b.widths.bottom, kWidths[style][1]);
-  set_field16(block, b.widths.left, kWidths[style][2]);
-  set_field16(block, b.widths.right, kWidths[style][3]);
+  if (style >= rows) return;
+  set_field16(block, b.widths.top, table[style].top);
+  set_field16(block, b.widths.bottom, table[style].bottom);
+  set_field16(block, b.widths.left, table[style].left);
+  set_field16(block, b.widths.right, table[style].right);
 }
 
 }  // namespace vx

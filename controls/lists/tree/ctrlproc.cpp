@@ -140,7 +140,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return 0;
     case TP_BORDERTYPE:
       d->borderType = static_cast<uint16_t>(lp & 0xFF);
-      calc_border_width(d);
+      calc_border_width(hctl);
       refresh(hwnd, hctl);
       return 0;
     case TP_LOADTYPE:

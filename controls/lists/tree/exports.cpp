@@ -129,7 +129,7 @@ VXAPI void tree_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
 }
 
 VXAPI void PAINTBORDER(HWND hwnd, HCTL hctl, HDC hdc) { paint_border(hwnd, hctl, hdc); }
-VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(data(hctl)); }
+VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(hctl); }
 VXAPI void REMOVEDRAG(HCTL hctl) { remove_drag(data(hctl)); }
 VXAPI void GETPICSIZE(HCTL hctl) { get_pic_size(hctl); }
 VXAPI void SIZELIST(HWND hwnd, HCTL hctl) { size_list(hwnd, hctl); }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <vxdraw.h>
+
 #include "tree.h"
 
 namespace tree {
@@ -36,15 +38,12 @@ void measure(HCTL hctl, HPIC TreeData::*field, PicSize TreeData::*size, PicSize 
 
 }  // namespace
 
-void calc_border_width(TreeData* d) {
-  static const int16_t kWidths[6][4] = {
-      {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}, {2, 1, 1, 2}, {1, 3, 1, 3}, {2, 1, 2, 2}};  // top, bottom, left, right
-  if (!d || d->borderType >= 6) return;
-  const int16_t* w = kWidths[d->borderType];
-  d->borderTop = w[0];
-  d->borderBottom = w[1];
-  d->borderLeft = w[2];
-  d->borderRight = w[3];
+void calc_border_width(HCTL hctl) {
+  // The tree's own widths: None keeps a pixel, Raised and Lowered are thinner
+  // at the bottom and left.
+  static const vx::BorderWidths kWidths[6] = {
+      {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}, {2, 1, 1, 2}, {1, 3, 1, 3}, {2, 1, 2, 2}};
+  vx::calc_border_width(kBorder, kWidths, 6, hctl);
 }
 
 void builtin_pic_sizes(TreeData* d) {
@@ -152,11 +151,6 @@ void blit(PaintKit& k, HBITMAP bmp, const char* builtin, int x, int y, int w, in
   if (loaded) DeleteObject(loaded);
 }
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-  MoveTo(dc, x0, y0);
-  LineTo(dc, x1, y1);
-}
-
 int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int L, int H, int t, int X) {
   int result = 0;
   const TREENODE& node = n[j];
@@ -198,8 +192,7 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
 int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R, int j) {
   const int H = R.bottom - R.top;
   const int L = n[j].level;
-  HPEN pen = CreatePen(PS_SOLID, 0, k.lines);
-  HGDIOBJ oldPen = SelectObject(k.dc, pen);
+  const vx::ScopedPen pen(k.dc, PS_SOLID, 0, k.lines);
   auto x = [&](int level) { return R.left + H * (level - 1) + H / 2; };
   auto drawn = [&](int level) { return d->treeLines && d->suppressLines < level; };
   const int y = R.top + H / 2;
@@ -208,9 +201,9 @@ int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R,
   for (int lv = L; lv >= 1; --lv) {
     if (lv == L) {
       if (drawn(lv)) {
-        line(k.dc, x(lv), y, R.left + H * lv, y);
-        if (n[j].lastSibling) line(k.dc, x(lv), y, x(lv), R.top - 1);
-        else line(k.dc, x(lv), R.top, x(lv), R.bottom);
+        vx::line(k.dc, x(lv), y, R.left + H * lv, y);
+        if (n[j].lastSibling) vx::line(k.dc, x(lv), y, x(lv), R.top - 1);
+        else vx::line(k.dc, x(lv), R.top, x(lv), R.bottom);
       }
       const int pt = picture_type(d);
       if (drawn(lv) || pt == 1 || pt == 3) acc += H + paint_bitmaps(k, d, n, j, L, H, R.top, R.left);
@@ -221,12 +214,10 @@ int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R,
         int p = n[anc].parent;
         anc = p >= 0 && p < anc ? p : -1;
       }
-      if (anc >= 0 && n[anc].level == lv && !n[anc].lastSibling && drawn(lv)) line(k.dc, x(lv), R.top, x(lv), R.bottom);
+      if (anc >= 0 && n[anc].level == lv && !n[anc].lastSibling && drawn(lv)) vx::line(k.dc, x(lv), R.top, x(lv), R.bottom);
       acc += H;
     }
   }
-  SelectObject(k.dc, oldPen);
-  DeleteObject(pen);
   return acc + 1;
 }
 
@@ -238,12 +229,6 @@ void draw_text(HDC dc, const TreeData* d, const char* text, RECT T) {
     if ((m.right - m.left) - 2 > T.right - T.left || std::strchr(text, '\n')) format = DT_WORDBREAK | DT_VCENTER;
   }
   DrawText(dc, text, -1, &T, format);
-}
-
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
 }
 
 void paint_design(HCTL hctl, HDC dc, const RECT& r) {
@@ -295,8 +280,8 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     R.right = rows_right(hwnd, d, r.right);
     RECT S = R;
     const bool sel = check_select(d, n, j);
-    if (sel && d->highlightAll) fill(dc, R, k.selBack);
-    else if (n[j].back != TREE_NO_COLOR) fill(dc, R, n[j].back);
+    if (sel && d->highlightAll) vx::fill(dc, R, k.selBack);
+    else if (n[j].back != TREE_NO_COLOR) vx::fill(dc, R, n[j].back);
     const int w = draw_lines(k, d, n, R, j);
     RECT T;
     T.left = static_cast<int16_t>(r.left + w + d->textXOffset);
@@ -304,7 +289,7 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     T.bottom = static_cast<int16_t>(R.bottom + d->textYOffset);
     T.right = R.right;
     if (!d->highlightAll) S.left = static_cast<int16_t>(T.left - 2);
-    if (sel && !d->highlightAll) fill(dc, S, k.selBack);
+    if (sel && !d->highlightAll) vx::fill(dc, S, k.selBack);
     if (d->hasFocus && j == d->selected) DrawFocusRect(dc, &S);
     SetTextColor(dc, sel ? k.selText : n[j].fore != TREE_NO_COLOR ? n[j].fore : k.fore);
 
@@ -346,37 +331,31 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
   DeleteDC(k.mem);
 }
 
-}  // namespace
-
-void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
-  RECT rc;
-  GetClientRect(hwnd, &rc);
-  HDC mem = CreateCompatibleDC(hdc);
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, rc.right, rc.bottom);
-  if (!mem || !bmp) {
-    if (mem) DeleteDC(mem);
-    if (bmp) DeleteObject(bmp);
-    return;
-  }
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  fill(mem, rc, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
+void paint_face(HWND hwnd, HCTL hctl, HDC mem, const RECT& rc) {
+  vx::fill(mem, rc, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
 
   TreeData* d = data(hctl);
   RECT r = rc;
   r.left = static_cast<int16_t>(r.left + d->borderLeft);
   r.top = static_cast<int16_t>(r.top + d->borderTop);
-  HFONT font = d->font ? d->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  HGDIOBJ oldFont = SelectObject(mem, font);
-  SetBkMode(mem, TRANSPARENT);
-  if (HOSTMODE() == HOSTMODE_DESIGN) paint_design(hctl, mem, r);
-  else if (data(hctl)->hNodes) paint_rows(hwnd, hctl, mem, r);
-  SelectObject(mem, oldFont);
+  {
+    const vx::Selected font(mem, d->font ? d->font : GetStockObject(SYSTEM_FONT));
+    SetBkMode(mem, TRANSPARENT);
+    if (HOSTMODE() == HOSTMODE_DESIGN) paint_design(hctl, mem, r);
+    else if (data(hctl)->hNodes) paint_rows(hwnd, hctl, mem, r);
+  }
   paint_border(hwnd, hctl, mem);
+}
 
-  BitBlt(hdc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
+}  // namespace
+
+void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  {
+    vx::OffscreenBuffer buf(hdc, rc.right, rc.bottom);
+    paint_face(hwnd, hctl, buf.dc(), rc);
+  }
   vert_set_position(hwnd, hctl);
 }
 

@@ -288,7 +288,7 @@ void remove_node(HCTL hctl, HWND hwnd);
 void delete_all_nodes(TreeData* d);
 
 // Layout and painting (paint.cpp)
-void calc_border_width(TreeData* d);
+void calc_border_width(HCTL hctl);
 void get_pic_size(HCTL hctl);
 void get_pic_plus(HCTL hctl);
 void get_pic_minus(HCTL hctl);
