@@ -109,6 +109,10 @@ struct BorderBinding {
 void paint_border(const BorderBinding& b, int styles, HWND hwnd, HCTL hctl, HDC hdc);
 // The six styles on the caller's rectangle (the corner pixels and Inset's colour differ).
 void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
+// The six styles on the caller's rectangle as the client painter draws them,
+// but with Raised and Lowered a single ring: white and ShadowColor, the top
+// line running to the right edge.
+void paint_border_single(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
 // The width table: rows = 6 or 4; other styles leave the fields unchanged.
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl);
 // The same with a library's own widths, one row per style from 0.
