@@ -1,10 +1,12 @@
 // The radio and check buttons: the property and event lists, the picture
 // sizes, ChangeValue, the painting and the control procedure that both
 // libraries compile in.
-#include "radiocheck.h"
-
 #include <cstdio>
 #include <cstring>
+
+#include <vxdraw.h>
+
+#include "radiocheck.h"
 
 namespace radiocheck {
 
@@ -47,18 +49,6 @@ void repaint(HWND hwnd, BOOL erase = FALSE) { InvalidateRect(hwnd, nullptr, eras
 void repaint_now(HWND hwnd) {
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
-}
-
-// Copies the bitmap (w by h) to (x, y) of dc through a memory context.
-void blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h) {
-  HDC mem = CreateCompatibleDC(dc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, bmp);
-  if (old) {
-    BitBlt(dc, x, y, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-  }
-  DeleteDC(mem);
 }
 
 void fire_click(HCTL hctl) { HOSTFIREEVENT(hctl, RE_CLICK, nullptr); }
@@ -250,7 +240,7 @@ void PAINTGLYPH(const RadioCheckBinding& b, HCTL hctl, HDC dc) {
     PICTUREINFO info{};
     vx::read_picture(pic, &info);
     if (info.type != PICTYPE_BITMAP) return;
-    blit_bitmap(dc, info.handle, x, y, w, h);
+    vx::blit_bitmap(dc, info.handle, x, y, w, h);
     if (box) {
       MoveTo(dc, x, y);
       LineTo(dc, x + w - 1, y);
@@ -267,7 +257,7 @@ void PAINTGLYPH(const RadioCheckBinding& b, HCTL hctl, HDC dc) {
   if (!bmp) return;
   int x = right ? W - (RADIO_GLYPH + 1) : 1;
   int y = (H - RADIO_GLYPH) / 2;
-  blit_bitmap(dc, bmp, x, y, RADIO_GLYPH, RADIO_GLYPH);
+  vx::blit_bitmap(dc, bmp, x, y, RADIO_GLYPH, RADIO_GLYPH);
   DeleteObject(bmp);
 }
 
@@ -282,21 +272,11 @@ void RADIOPAINT(const RadioCheckBinding& b, HWND hwnd, HCTL hctl, HDC hdc) {
   const int W = face.right, H = face.bottom;
   if (W <= 0 || H <= 0) return;
 
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP image = CreateCompatibleBitmap(hdc, W, H);
-  if (!image) {
-    DeleteDC(mem);
-    return;
-  }
-  HGDIOBJ oldBitmap = SelectObject(mem, image);
-
-  if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, RP_BACKCOLOR))) {
-    FillRect(mem, &face, brush);
-    DeleteObject(brush);
-  }
+  vx::OffscreenBuffer buf(hdc, W, H);
+  const HDC mem = buf.dc();
+  vx::fill(mem, face, GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
   d = data(hctl);
-  HGDIOBJ oldFont = d->font ? SelectObject(mem, d->font) : 0;
+  const vx::Selected font(mem, d->font);
   SetBkMode(mem, TRANSPARENT);
   SetTextColor(mem, GETCONTROLCOLOR(hctl, d->enabled == 1 ? RP_FORECOLOR : RP_DISABLECOLOR));
 
@@ -330,13 +310,7 @@ void RADIOPAINT(const RadioCheckBinding& b, HWND hwnd, HCTL hctl, HDC hdc) {
   }
 
   PAINTGLYPH(b, hctl, mem);
-
-  if (oldFont) SelectObject(mem, oldFont);
   SetTextColor(mem, GetSysColor(COLOR_WINDOWTEXT));
-  BitBlt(hdc, 0, 0, W, H, mem, 0, 0, SRCCOPY);
-  SelectObject(mem, oldBitmap);
-  DeleteObject(image);
-  DeleteDC(mem);
 }
 
 LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
