@@ -97,15 +97,9 @@ void paint_knob(HCTL hctl, HDC hdc) {
   const DialData* d = data(hctl);
   if (!d) return;
   const RECT knob = {d->knobLeft, d->knobTop, d->knobRight, d->knobBottom};
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, DP_DIALCOLOR));
-  HPEN pen = CreatePen(PS_SOLID, d->borderSize, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
-  HGDIOBJ oldBrush = brush ? SelectObject(hdc, brush) : 0;
-  HGDIOBJ oldPen = pen ? SelectObject(hdc, pen) : 0;
+  const vx::ScopedBrush brush(hdc, GETCONTROLCOLOR(hctl, DP_DIALCOLOR));
+  const vx::ScopedPen pen(hdc, PS_SOLID, d->borderSize, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
   Ellipse(hdc, knob.left, knob.top, knob.right, knob.bottom);
-  if (oldPen) SelectObject(hdc, oldPen);
-  if (oldBrush) SelectObject(hdc, oldBrush);
-  if (pen) DeleteObject(pen);
-  if (brush) DeleteObject(brush);
 }
 
 // The marker's angle is Value's share of the arc from AngleStart, widened to
@@ -129,15 +123,9 @@ void paint_marker(HWND hwnd, HCTL hctl, HDC hdc) {
   const POINT c = at_angle(s.w / 2, s.h / 2, r, a);
 
   const COLORREF colour = GETCONTROLCOLOR(hctl, DP_MARKERCOLOR);
-  HBRUSH brush = CreateSolidBrush(colour);
-  HPEN pen = CreatePen(PS_SOLID, 0, colour);
-  HGDIOBJ oldBrush = brush ? SelectObject(hdc, brush) : 0;
-  HGDIOBJ oldPen = pen ? SelectObject(hdc, pen) : 0;
+  const vx::ScopedBrush brush(hdc, colour);
+  const vx::ScopedPen pen(hdc, PS_SOLID, 0, colour);
   Ellipse(hdc, c.x - d.markerSize, c.y - d.markerSize, c.x + d.markerSize, c.y + d.markerSize);
-  if (oldPen) SelectObject(hdc, oldPen);
-  if (oldBrush) SelectObject(hdc, oldBrush);
-  if (pen) DeleteObject(pen);
-  if (brush) DeleteObject(brush);
 }
 
 // Two fans of eleven diameters: grey from lower right to upper left, white
@@ -156,18 +144,14 @@ void paint_shine(HWND hwnd, HCTL hctl, HDC hdc) {
     COLORREF colour;
   } fans[] = {{35, 0x00808080}, {125, 0x00FFFFFF}};
   for (const auto& fan : fans) {
-    HPEN pen = CreatePen(PS_SOLID, 2, fan.colour);
-    if (!pen) continue;
-    HGDIOBJ old = SelectObject(hdc, pen);
+    const vx::ScopedPen pen(hdc, PS_SOLID, 2, fan.colour);
+    if (!pen.ok()) continue;
     for (int i = fan.first; i <= fan.first + 20; i += 2) {
       const vx::real rad = vx::rradians(i);
       const int g = vx::rcos(R, rad);
       const int o = vx::rsin(R, rad);
-      MoveTo(hdc, cx + g + 1, cy + o + 1);
-      LineTo(hdc, cx - g, cy - o);
+      vx::line(hdc, cx + g + 1, cy + o + 1, cx - g, cy - o);
     }
-    if (old) SelectObject(hdc, old);
-    DeleteObject(pen);
   }
 }
 

@@ -75,15 +75,10 @@ void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
   const int dy = vx::rsin(length, rad);
 
   const COLORREF color = GETCONTROLCOLOR(hctl, GP_NEEDLECOLOR);
-  HPEN pen = CreatePen(PS_SOLID, d.needleThickness, color);
-  if (!pen) return;
+  const vx::ScopedPen pen(hdc, PS_SOLID, d.needleThickness, color);
+  if (!pen.ok()) return;
   if (d.needleSolid == 0) SetROP2(hdc, R2_XORPEN);
-  if (HGDIOBJ old = SelectObject(hdc, pen)) {
-    MoveTo(hdc, x, y);
-    LineTo(hdc, x - dx, y - dy);
-    SelectObject(hdc, old);
-  }
-  DeleteObject(pen);
+  vx::line(hdc, x, y, x - dx, y - dy);
   SetROP2(hdc, R2_COPYPEN);
 }
 
