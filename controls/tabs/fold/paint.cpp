@@ -262,7 +262,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
   if (entry.empty()) return 0;
 
   HFONT created = 0;
-  HGDIOBJ previous = 0;
   int height = 0;  // the font height the rotated placement uses
   LOGFONT lf{};
   if (d->font && GetObject(d->font, sizeof lf, &lf)) {
@@ -274,7 +273,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     }
     lf.lfEscapement = static_cast<int16_t>(a * 10);
     created = CreateFontIndirect(&lf);
-    if (created) previous = SelectObject(hdc, created);
     height = lf.lfHeight;
   } else {
     // No font of its own: the placement uses the character height of the
@@ -282,6 +280,7 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     TEXTMETRIC tm{};
     if (GetTextMetrics(hdc, &tm)) height = -(tm.tmHeight - tm.tmInternalLeading);
   }
+  const vx::Owned font(hdc, created);
 
   RECT rc = *tab;
   OffsetRect(&rc, d->textXOffset, d->textYOffset);
@@ -326,10 +325,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     DrawFocusRect(hdc, &focus);
   }
 
-  if (created) {
-    SelectObject(hdc, previous);
-    DeleteObject(created);
-  }
   return i16(static_cast<long>(entry.size()));
 }
 
