@@ -99,6 +99,11 @@ void line(HDC dc, int x1, int y1, int x2, int y2);
 // Connected lines through the points in order.
 void polyline(HDC dc, std::initializer_list<POINT> points);
 void polyline(HDC dc, const POINT* points, size_t count);
+// The bevel of a button face inside (l, t, r, b): up to `rings` rings, the
+// ring count also limited to limit + 1, white at the top left and grey
+// (0x808080) at the bottom right; pressed, one grey line at the top left.
+void button_bevel(HDC dc, int l, int t, int r, int b, int rings, int limit, bool pressed);
+
 // A point from two ints, cut to the 16-bit coordinates.
 inline POINT pt(int x, int y) { return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 inline RECT rect(int l, int t, int r, int b) {

@@ -98,4 +98,21 @@ void polyline(HDC dc, const POINT* points, size_t count) {
 
 void polyline(HDC dc, std::initializer_list<POINT> points) { polyline(dc, points.begin(), points.size()); }
 
+void button_bevel(HDC dc, int l, int t, int r, int b, int rings, int limit, bool pressed) {
+  if (!dc) return;
+  if (pressed) {
+    const ScopedPen grey(dc, PS_SOLID, 1, 0x00808080);
+    polyline(dc, {pt(l + 1, b - 2), pt(l + 1, t + 1), pt(r - 1, t + 1)});
+    return;
+  }
+  {
+    const Selected white(dc, GetStockObject(WHITE_PEN));
+    for (int i = 0; i < rings && i <= limit; ++i)
+      polyline(dc, {pt(l + 1 + i, b - 2), pt(l + 1 + i, t + 1 + i), pt(r - 1, t + 1 + i)});
+  }
+  const ScopedPen grey(dc, PS_SOLID, 1, 0x00808080);
+  for (int i = 0; i < rings && i <= limit; ++i)
+    polyline(dc, {pt(r - 2 - i, t + 1 + i), pt(r - 2 - i, b - 2 - i), pt(l + i, b - 2 - i)});
+}
+
 }  // namespace vx

@@ -186,18 +186,5 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc) {
     SetPixel(hdc, r - 1, b - 1, back);
     d = data(hctl);
   }
-  if (d->state == 0) {
-    const vx::ScopedPen grey(hdc, PS_SOLID, 1, 0x00808080);
-    vx::polyline(hdc, {vx::pt(bl + 1, bb - 2), vx::pt(bl + 1, bt + 1), vx::pt(br - 1, bt + 1)});
-    return;
-  }
-  const int n = std::min(r - l, b - t) / 4;
-  {
-    const vx::Selected white(hdc, GetStockObject(WHITE_PEN));
-    for (int i = 0; i < d->bevelSize && i <= n; ++i)
-      vx::polyline(hdc, {vx::pt(bl + 1 + i, bb - 2), vx::pt(bl + 1 + i, bt + 1 + i), vx::pt(br - 1, bt + 1 + i)});
-  }
-  const vx::ScopedPen grey(hdc, PS_SOLID, 1, 0x00808080);
-  for (int i = 0; i < d->bevelSize && i <= n; ++i)
-    vx::polyline(hdc, {vx::pt(br - 2 - i, bt + 1 + i), vx::pt(br - 2 - i, bb - 2 - i), vx::pt(bl + i, bb - 2 - i)});
+  vx::button_bevel(hdc, bl, bt, br, bb, d->bevelSize, std::min(r - l, b - t) / 4, d->state == 0);
 }
