@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include <vxdraw.h>
+#include <vxmodel.h>
 
 #include "tree.h"
 
@@ -299,11 +300,7 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
       // The handler may change the tree: nothing stays locked across it, and
       // the walk goes on with what the tree holds afterwards.
       unlock_nodes(d);
-      if (d->text) {
-        HOSTSTRING old = d->text;
-        d->text = 0;
-        HOSTFREESTRING(old);
-      }
+      vx::free_string(hctl, kTextField);
       fire_index(hctl, TE_GETNODE, j);
       d = data(hctl);
       have = false;
