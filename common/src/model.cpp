@@ -45,6 +45,29 @@ void free_string(HCTL hctl, WORD offset) {
   if (old) HOSTFREESTRING(old);
 }
 
+void free_owned(HCTL hctl, std::initializer_list<WORD> strings, std::initializer_list<WORD> pictures) {
+  auto* block = static_cast<BYTE*>(HOSTDEREFCONTROL(hctl));
+  if (!block) return;
+  constexpr size_t kMax = 8;
+  HOSTSTRING hs[kMax] = {};
+  HPIC pics[kMax] = {};
+  size_t ns = 0, np = 0;
+  for (const WORD o : strings) {
+    if (ns == kMax) break;
+    std::memcpy(&hs[ns++], block + o, sizeof(HOSTSTRING));
+    std::memset(block + o, 0, sizeof(HOSTSTRING));
+  }
+  for (const WORD o : pictures) {
+    if (np == kMax) break;
+    std::memcpy(&pics[np++], block + o, sizeof(HPIC));
+    std::memset(block + o, 0, sizeof(HPIC));
+  }
+  for (size_t i = 0; i < ns; ++i)
+    if (hs[i]) HOSTFREESTRING(hs[i]);
+  for (size_t i = 0; i < np; ++i)
+    if (pics[i]) HOSTFREEPICTURE(pics[i]);
+}
+
 const char* string_text(HCTL hctl, WORD offset) {
   HOSTSTRING* field = string_field(hctl, offset);
   if (!field) return "";

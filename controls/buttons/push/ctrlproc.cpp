@@ -88,18 +88,15 @@ void start_values(PushData* d) {
   d->disableColor = 0x00808080;
 }
 
+const vx::CaptionBinding kCaption = {offsetof(PushData, caption), false};
+
 void destroy(HCTL hctl, HWND hwnd) {
   PushData* d = data(hctl);
   if (!d) return;
-  HOSTSTRING caption = d->caption;
-  HPIC pics[3] = {d->up.picture, d->disabled.picture, d->down.picture};
-  bool timer = d->timerRunning;
-  d->caption = 0;
-  d->up.picture = d->disabled.picture = d->down.picture = 0;
+  const bool timer = d->timerRunning;
   d->timerRunning = 0;
-  if (caption) HOSTFREESTRING(caption);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {kCaption.offset},
+                 {offsetof(PushData, up.picture), offsetof(PushData, disabled.picture), offsetof(PushData, down.picture)});
   if (timer) KillTimer(hwnd, PUSH_TIMER);
 }
 
@@ -177,7 +174,6 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-const vx::CaptionBinding kCaption = {offsetof(PushData, caption), false};
 
 void paint(HCTL hctl, HWND, HDC dc) { PUSHPAINT(hctl, dc); }
 
@@ -395,8 +391,7 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       key_release(hctl, hwnd, wp);
       break;
     case HM_CHECKPROPERTY:
-      return wp == PP_PICTURE || wp == PP_PICTUREDISABLED || wp == PP_PICTUREDOWN ? CHECKPICTURE(hctl, LOWORD(lp))
-                                                                                  : 0;
+      return vx::check_property(hctl, wp, lp, {PP_PICTURE, PP_PICTUREDISABLED, PP_PICTUREDOWN});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:

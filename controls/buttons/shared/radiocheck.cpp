@@ -6,6 +6,8 @@
 
 #include <vxdraw.h>
 
+#include <vxmodel.h>
+
 #include "radiocheck.h"
 
 namespace radiocheck {
@@ -86,14 +88,8 @@ void start_values(HCTL hctl) {
 }
 
 void destroy(HCTL hctl) {
-  RadioData* d = data(hctl);
-  HOSTSTRING caption = d->caption;
-  HPIC pics[2] = {d->pictureTrue, d->pictureFalse};
-  d->caption = 0;
-  d->pictureTrue = d->pictureFalse = 0;
-  if (caption) HOSTFREESTRING(caption);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {offsetof(RadioData, caption)},
+                 {offsetof(RadioData, pictureTrue), offsetof(RadioData, pictureFalse)});
 }
 
 LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
@@ -420,7 +416,7 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
       }
       return 0;
     case HM_CHECKPROPERTY:
-      return wp == RP_PICTURETRUE || wp == RP_PICTUREFALSE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {RP_PICTURETRUE, RP_PICTUREFALSE});
     case HM_SETPROPERTY:
       return set_property(b, hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:

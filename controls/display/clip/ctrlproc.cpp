@@ -20,13 +20,7 @@ void start_values(HCTL hctl, ClipData* d) {
   HOSTSETPROPERTY(hctl, CP_BACKCOLOR, 0x00FFFFFF);
 }
 
-void destroy(HCTL hctl) {
-  ClipData* d = data(hctl);
-  if (!d) return;
-  HPIC pic = d->picture;
-  d->picture = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {}, {offsetof(ClipData, picture)}); }
 
 void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTCLIPCELL(hwnd, hctl, dc); }
 
@@ -136,7 +130,7 @@ VXAPI LRESULT CLIPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       if (wp == CLIP_TIMER) repeat_tick(hctl, hwnd);
       break;
     case HM_CHECKPROPERTY:
-      return wp == CP_PICTURE ? CHECKPICTURE(hctl, static_cast<HPIC>(LOWORD(lp))) : 0;
+      return vx::check_property(hctl, wp, lp, {CP_PICTURE});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:

@@ -64,15 +64,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void destroy(HCTL hctl) {
-  TextData* d = data(hctl);
-  const HPIC pic = d->picture;
-  const HOSTSTRING hs = d->caption;
-  d->picture = 0;
-  d->caption = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-  if (hs) HOSTFREESTRING(hs);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {kCaption.offset}, {offsetof(TextData, picture)}); }
 
 }  // namespace
 }  // namespace text

@@ -50,14 +50,8 @@ void start_values(HCTL hctl) {
 }
 
 void destroy(HCTL hctl) {
-  ListData* d = data(hctl);
-  HPIC pic = d->picture;
-  HOSTSTRING strings[2] = {d->columnWidths, d->loadText};
-  d->picture = 0;
-  d->columnWidths = d->loadText = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
+  vx::free_owned(hctl, {offsetof(ListData, columnWidths), offsetof(ListData, loadText)},
+                 {offsetof(ListData, picture)});
 }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {

@@ -301,16 +301,11 @@ void create_scroll_bar(HCTL hctl, HWND hwnd) {
 void destroy(HCTL hctl) {
   TreeData* d = data(hctl);
   if (!d) return;
-  HOSTSTRING strings[2] = {d->addNode, d->text};
-  d->addNode = d->text = 0;
-  HPIC pics[6] = {d->picture, d->picClose, d->picMinus, d->picOpen, d->picPlus, d->picLeaf};
-  d->picture = d->picClose = d->picMinus = d->picOpen = d->picPlus = d->picLeaf = 0;
   d->scrollBar = 0;  // destroyed with the window's children already
   delete_all_nodes(d);
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {offsetof(TreeData, addNode), kTextField},
+                 {offsetof(TreeData, picture), offsetof(TreeData, picClose), offsetof(TreeData, picMinus),
+                  offsetof(TreeData, picOpen), offsetof(TreeData, picPlus), offsetof(TreeData, picLeaf)});
 }
 
 void paint(HCTL hctl, HWND hwnd, HDC given) {

@@ -67,14 +67,10 @@ void start_values(HCTL hctl) {
 }
 
 void destroy(HCTL hctl) {
-  FoldData* d = data(hctl);
-  HOSTSTRING strings[5] = {d->caption, d->backSequence, d->textSequence, d->disableSequence, d->picSequence};
-  HPIC pic = d->picture;
-  d->caption = d->backSequence = d->textSequence = d->disableSequence = d->picSequence = 0;
-  d->picture = 0;
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
-  if (pic) HOSTFREEPICTURE(pic);
+  vx::free_owned(hctl,
+                 {offsetof(FoldData, caption), offsetof(FoldData, backSequence), offsetof(FoldData, textSequence),
+                  offsetof(FoldData, disableSequence), offsetof(FoldData, picSequence)},
+                 {offsetof(FoldData, picture)});
 }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {

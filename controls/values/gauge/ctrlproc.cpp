@@ -76,12 +76,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
 
 void paint(HCTL hctl, HWND hwnd, HDC dc) { paint_gauge(hwnd, hctl, dc); }
 
-void destroy(HCTL hctl) {
-  GaugeData* d = data(hctl);
-  const HPIC pic = d->picture;
-  d->picture = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {}, {offsetof(GaugeData, picture)}); }
 
 }  // namespace
 }  // namespace gauge
