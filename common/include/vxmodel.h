@@ -72,7 +72,8 @@ void free_string(HCTL hctl, WORD offset);
 // The text of the HOSTSTRING at an offset, "" when there is none.
 const char* string_text(HCTL hctl, WORD offset);
 // The strings and pictures a block owns, released at the end: every listed
-// field (HOSTSTRING, HPIC) is cleared first, then each handle is freed.
+// field (HOSTSTRING, HPIC; at most eight of each) is cleared first, then each
+// handle is freed.
 void free_owned(HCTL hctl, std::initializer_list<WORD> strings, std::initializer_list<WORD> pictures = {});
 
 // Copies text into a caller's buffer as WM_GETTEXT does: n = min(size,
