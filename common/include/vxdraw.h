@@ -87,6 +87,26 @@ struct ScopedBrush : Owned {
 void fill(HDC dc, const RECT& r, COLORREF color);
 void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color);
 
+// A memory DC made once for copying many bitmaps into one DC.
+class BitmapSource {
+ public:
+  explicit BitmapSource(HDC dc) : dc_(dc), mem_(dc ? CreateCompatibleDC(dc) : 0) {}
+  ~BitmapSource() {
+    if (mem_) DeleteDC(mem_);
+  }
+  BitmapSource(const BitmapSource&) = delete;
+  BitmapSource& operator=(const BitmapSource&) = delete;
+  // Copies (w x h) of bmp from (sx, sy) to (x, y) of the DC; false when the
+  // memory DC could not be made or the bitmap cannot be selected.
+  bool copy(HBITMAP bmp, int x, int y, int w, int h, int sx = 0, int sy = 0, DWORD rop = SRCCOPY) const;
+  // The same, stretched from (sw x sh) of the bitmap.
+  bool stretch(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop = SRCCOPY) const;
+
+ private:
+  HDC dc_;
+  HDC mem_;
+};
+
 // Copies (w x h) of a bitmap from (sx, sy) to (x, y) through a memory DC;
 // false when the DC cannot be made or the bitmap cannot be selected.
 bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx = 0, int sy = 0, DWORD rop = SRCCOPY);

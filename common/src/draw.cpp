@@ -59,30 +59,30 @@ void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
   fill(dc, rect(left, top, right, bottom), color);
 }
 
-bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) {
-  if (!dc || !bmp) return false;
-  HDC src = CreateCompatibleDC(dc);
-  if (!src) return false;
-  bool done = false;
-  if (HGDIOBJ old = SelectObject(src, bmp)) {
-    done = BitBlt(dc, x, y, w, h, src, sx, sy, rop) != 0;
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+bool BitmapSource::copy(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) const {
+  if (!mem_ || !bmp) return false;
+  const HGDIOBJ old = SelectObject(mem_, bmp);
+  if (!old) return false;
+  const bool done = BitBlt(dc_, x, y, w, h, mem_, sx, sy, rop) != 0;
+  SelectObject(mem_, old);
   return done;
 }
 
-bool stretch_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
-  if (!dc || !bmp) return false;
-  HDC src = CreateCompatibleDC(dc);
-  if (!src) return false;
-  bool done = false;
-  if (HGDIOBJ old = SelectObject(src, bmp)) {
-    done = StretchBlt(dc, x, y, w, h, src, sx, sy, sw, sh, rop) != 0;
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+bool BitmapSource::stretch(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) const {
+  if (!mem_ || !bmp) return false;
+  const HGDIOBJ old = SelectObject(mem_, bmp);
+  if (!old) return false;
+  const bool done = StretchBlt(dc_, x, y, w, h, mem_, sx, sy, sw, sh, rop) != 0;
+  SelectObject(mem_, old);
   return done;
+}
+
+bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) {
+  return dc && bmp && BitmapSource(dc).copy(bmp, x, y, w, h, sx, sy, rop);
+}
+
+bool stretch_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
+  return dc && bmp && BitmapSource(dc).stretch(bmp, x, y, w, h, sx, sy, sw, sh, rop);
 }
 
 void line(HDC dc, int x1, int y1, int x2, int y2) {

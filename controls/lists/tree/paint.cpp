@@ -131,7 +131,7 @@ namespace {
 struct PaintKit {
   HCTL hctl;
   HDC dc;
-  HDC mem;           // memory context the pictures are copied from
+  const vx::BitmapSource* source;  // the pictures are copied through it
   COLORREF fore, selBack, selText, lines;
   HBITMAP plus, minus, open, close, leaf, grid;  // bitmaps of the picture properties, 0 = built-in
   HINSTANCE inst;
@@ -146,9 +146,7 @@ void blit(PaintKit& k, HBITMAP bmp, const char* builtin, int x, int y, int w, in
   HBITMAP loaded = 0;
   if (!bmp) bmp = loaded = LoadBitmap(k.inst, builtin);
   if (!bmp) return;
-  HGDIOBJ old = SelectObject(k.mem, bmp);
-  BitBlt(k.dc, x, y, w, h, k.mem, sx, sy, SRCCOPY);
-  SelectObject(k.mem, old);
+  k.source->copy(bmp, x, y, w, h, sx, sy);
   if (loaded) DeleteObject(loaded);
 }
 
@@ -180,10 +178,8 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
     if (vx::picture_cell_origin(static_cast<int16_t>(cell), d->picCols, d->picRows, d->cellWidth, d->cellHeight,
                                 &src)) {
       const int cw = d->cellWidth, ch = d->cellHeight;
-      HGDIOBJ old = SelectObject(k.mem, k.grid);
-      BitBlt(k.dc, X + H * L + result + (H - cw) / 2 + d->picXOffset + 1, t + (H - ch) / 2 + d->picYOffset + 1, cw,
-             ch, k.mem, src.x, src.y, SRCCOPY);
-      SelectObject(k.mem, old);
+      k.source->copy(k.grid, X + H * L + result + (H - cw) / 2 + d->picXOffset + 1,
+                     t + (H - ch) / 2 + d->picYOffset + 1, cw, ch, src.x, src.y);
       result += cw + 2;
     }
   }
@@ -264,7 +260,8 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
   for (int i = 0; i < 6; ++i) bmps[i] = bitmap_of(pics[i]);
   k.plus = bmps[0], k.minus = bmps[1], k.open = bmps[2], k.close = bmps[3], k.leaf = bmps[4], k.grid = bmps[5];
   k.inst = vx::frame_state().instance;
-  k.mem = CreateCompatibleDC(dc);
+  const vx::BitmapSource source(dc);
+  k.source = &source;
   d = data(hctl);
 
   for (int16_t& row : d->rows) row = -1;
@@ -325,7 +322,6 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     ++i;
   }
   if (n) unlock_nodes(d);
-  DeleteDC(k.mem);
 }
 
 void paint_face(HWND hwnd, HCTL hctl, HDC mem, const RECT& rc) {
