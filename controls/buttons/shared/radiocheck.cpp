@@ -14,32 +14,27 @@ namespace radiocheck {
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(RadioData, f))
+#define VX_BLOCK RadioData
 
 // Every own property but "(About)" is saved, read from the record and followed
 // by HM_SETPROPERTY; all but Value are written into the record by the host first.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
 
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-const PROPERTYDESC pPictureTrue = {"PictureTrue", PROPTYPE_PICTURE | kHost | PROPF_CHECKMSG, OFS(pictureTrue), 0, 0,
-                                   nullptr, 0};
-const PROPERTYDESC pPictureFalse = {"PictureFalse", PROPTYPE_PICTURE | kHost | PROPF_CHECKMSG, OFS(pictureFalse), 0,
-                                    0, nullptr, 0};
-const PROPERTYDESC pPicStyle = {"PicStyle", PROPTYPE_ENUM | kHost, OFS(picStyle), 0, 0,
-                                "0 - User Defined\0"
-                                "1 - Style #1\0"
-                                "2 - Style #2\0"
-                                "3 - Style #3\0",
-                                3};
-const PROPERTYDESC pAlignment = {"Alignment", PROPTYPE_ENUM | kHost, OFS(alignment), 0, 0,
-                                 "0 - Left Justify\0"
-                                 "1 - Right Justify\0",
-                                 1};
-const PROPERTYDESC pDisableColor = {"DisableColor", PROPTYPE_COLOR | kHost, OFS(disableColor), 0, 0, nullptr, 0};
-const PROPERTYDESC pValue = {"Value", PROPTYPE_BOOLEAN | kControl, OFS(value), 0, 0, nullptr, 0};
-const PROPERTYDESC pShowFocus = {"ShowFocus", PROPTYPE_BOOLEAN | kHost, OFS(showFocus), 0, 0, nullptr, 0};
+VX_PROP_PICTURE(PictureTrue, pictureTrue);
+VX_PROP_PICTURE(PictureFalse, pictureFalse);
+VX_PROP_ENUM(PicStyle, picStyle,
+             "0 - User Defined\0"
+             "1 - Style #1\0"
+             "2 - Style #2\0"
+             "3 - Style #3\0",
+             3);
+VX_PROP_ENUM(Alignment, alignment,
+             "0 - Left Justify\0"
+             "1 - Right Justify\0",
+             1);
+VX_PROP(DisableColor, COLOR, disableColor);
+VX_PROP_FLAGS(Value, BOOLEAN, kControl, value);
+VX_PROP(ShowFocus, BOOLEAN, showFocus);
 
 const WORD kChangeValueTypes[] = {EVPARAM_INTEGER};
 const EVENTDESC eChangeValue = {"ChangeValue", 1, 1, kChangeValueTypes, "bValue as Integer", 0};
@@ -180,7 +175,7 @@ const PROPERTYDESC* const kProperties[RP_COUNT + 1] = {
     PPROP_STD(STDPROP_FONTSIZE),      // 22
     PPROP_STD(STDPROP_HELPCONTEXTID), // 23
     PPROP_STD(STDPROP_CAPTION),       // 24
-    &pAbout,                          // 25
+    VX_ABOUT,                         // 25
     &pPictureTrue,
     &pPictureFalse,
     &pPicStyle,
