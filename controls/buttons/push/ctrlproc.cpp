@@ -1,7 +1,6 @@
 // The push button's control procedure: start values, property rules, sizing,
 // the caption, and the press, drag, release and repeat state machine.
 #include <algorithm>
-#include <cstring>
 
 #include <vxmodel.h>
 
@@ -173,7 +172,6 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
   }
 }
-
 
 void paint(HCTL hctl, HWND, HDC dc) { PUSHPAINT(hctl, dc); }
 

@@ -2,10 +2,8 @@
 // sizes, ChangeValue, the painting and the control procedure that both
 // libraries compile in.
 #include <cstdio>
-#include <cstring>
 
 #include <vxdraw.h>
-
 #include <vxmodel.h>
 
 #include "radiocheck.h"

@@ -1,8 +1,5 @@
 // The enhanced static text's control procedure: start values, the caption
 // kept as a HOSTSTRING in place of the window text, the font, repaints.
-#include <algorithm>
-#include <cstring>
-
 #include <vxmodel.h>
 
 #include "text.h"

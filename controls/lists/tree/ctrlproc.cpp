@@ -1,7 +1,5 @@
 // The tree's control procedure: window and host messages, property rules and
 // methods.
-#include <cstring>
-
 #include <vxmodel.h>
 
 #include "tree.h"

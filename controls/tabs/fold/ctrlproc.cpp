@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include <tabchange.h>
-
 #include <vxmodel.h>
 
 #include "fold.h"

@@ -1,10 +1,6 @@
 // The page tabs' control procedure: start values, property setters, the
 // caption, the hit test and the two events.
-#include <algorithm>
-#include <cstring>
-
 #include <tabchange.h>
-
 #include <vxmodel.h>
 
 #include "tabs.h"
