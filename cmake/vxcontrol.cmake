@@ -1,4 +1,4 @@
-# vx_control_library(NAME VXTREE SOURCES ... [RESOURCES script] [TITLE "..."] [VERSION "..."])
+# vx_control_library(NAME VXTREE SOURCES ... [COMMON part...] [RESOURCES script] [TITLE "..."] [VERSION "..."])
 #
 # One control library: the ELF shared object ${VX_VBX_DIR}/NAME.VBX, built with
 # hidden visibility (only VXAPI entry points are exported), with the per-control
@@ -11,6 +11,9 @@
 # row there, and must match the row otherwise.
 # A library that exports GETCONTROLCOLOR adds the compile definition
 # VX_EXPORT_GETCONTROLCOLOR to its target.
+# COMMON names shared routines of common/src that only some libraries compile
+# in: subclass (the subclassing table and the table form of LibMain),
+# sizeenum (the sizing partner test and ENUMSIZECONTROLS).
 
 set(VX_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR}/../common)
 get_filename_component(VX_COMMON_DIR ${VX_COMMON_DIR} ABSOLUTE)
@@ -84,7 +87,7 @@ function(vx_about_caption name var)
 endfunction()
 
 function(vx_control_library)
-  cmake_parse_arguments(V "" "NAME;RESOURCES;TITLE;VERSION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(V "" "NAME;RESOURCES;TITLE;VERSION" "SOURCES;COMMON" ${ARGN})
   if(NOT V_NAME MATCHES "^VX[A-Z0-9_]+$")
     message(FATAL_ERROR "vx_control_library: NAME must be the upper-case file name, e.g. VXTREE")
   endif()
@@ -106,7 +109,14 @@ function(vx_control_library)
   endif()
   vx_about_caption(${V_NAME} caption)
 
-  add_library(${V_NAME} SHARED ${V_SOURCES} ${VX_COMMON_SOURCES})
+  set(extra "")
+  foreach(part IN LISTS V_COMMON)
+    if(NOT EXISTS ${VX_COMMON_DIR}/src/${part}.cpp)
+      message(FATAL_ERROR "vx_control_library(${V_NAME}): no common routine '${part}'")
+    endif()
+    list(APPEND extra ${VX_COMMON_DIR}/src/${part}.cpp)
+  endforeach()
+  add_library(${V_NAME} SHARED ${V_SOURCES} ${VX_COMMON_SOURCES} ${extra})
   set_target_properties(${V_NAME} PROPERTIES
     PREFIX "" SUFFIX ".VBX" OUTPUT_NAME ${V_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${VX_VBX_DIR}

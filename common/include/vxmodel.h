@@ -100,6 +100,10 @@ bool font_message(HCTL hctl, HWND hwnd, WORD offset, bool erase, WORD msg, WPARA
 // aboutProp (others go on as the frame says). True for those two.
 bool about_message(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp, LRESULT* result);
 
+// Whether the window's class name, read into 128 characters and upper-cased,
+// contains fragment ("VXSIZE", "MDICLIENT").
+bool class_contains(HWND w, const char* fragment);
+
 // HM_CHECKPROPERTY: CHECKPICTURE for the listed picture properties, 0 for all others.
 LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<WORD> pictures);
 
