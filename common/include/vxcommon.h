@@ -111,6 +111,10 @@ void paint_border(const BorderBinding& b, int styles, HWND hwnd, HCTL hctl, HDC 
 void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
 // The width table: rows = 6 or 4; other styles leave the fields unchanged.
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl);
+// For a library whose styles map onto the six: one style (0 Regular .. 5
+// Inset) drawn on the client rectangle, and the widths of one row.
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc);
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl);
 
 // ---------------------------------------------------------------------------
 // Pictures

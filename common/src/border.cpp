@@ -150,7 +150,13 @@ void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* r
   draw_border(b, style, hctl, hdc, *rect, true);
 }
 
-void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT rc{};
+  GetClientRect(hwnd, &rc);
+  draw_border(b, style, hctl, hdc, rc, false);
+}
+
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl) {
   static const int16_t kWidths[6][4] = {
       {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
       {0, 0, 0, 0},  // None
@@ -160,13 +166,17 @@ void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
       {2, 1, 2, 2},  // Inset
   };
   void* block = HOSTDEREFCONTROL(hctl);
-  if (!block) return;
-  const WORD style = static_cast<WORD>(field16(block, b.borderTypeOffset));
-  if (style >= rows || style >= 6) return;
-  set_field16(block, b.widths.top, kWidths[style][0]);
-  set_field16(block, b.widths.bottom, kWidths[style][1]);
-  set_field16(block, b.widths.left, kWidths[style][2]);
-  set_field16(block, b.widths.right, kWidths[style][3]);
+  if (!block || row >= 6) return;
+  set_field16(block, b.widths.top, kWidths[row][0]);
+  set_field16(block, b.widths.bottom, kWidths[row][1]);
+  set_field16(block, b.widths.left, kWidths[row][2]);
+  set_field16(block, b.widths.right, kWidths[row][3]);
+}
+
+void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
+  WORD style;
+  if (!border_style(b, hctl, &style) || style >= rows) return;
+  set_border_widths(b, style, hctl);
 }
 
 }  // namespace vx
