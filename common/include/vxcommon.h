@@ -76,6 +76,7 @@ FrameState& frame_state();
 
 // The steps of VBINITCC and VBTERMCC, for libraries with their own pair.
 WORD frame_init(WORD runtime);  // count, popup class, model registration
+bool frame_begin(WORD runtime); // its first two steps: count, popup class
 void frame_term(void);          // count down, unregister at 0
 
 // The "(About)" answers of a control procedure. Each answers what the control
