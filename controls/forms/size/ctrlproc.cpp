@@ -102,10 +102,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC dc) {
-  size_controls(hwnd, hctl);
-  paint_ctrl(hwnd, hctl, dc);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { paint_ctrl(hwnd, hctl, dc); }
 
 void destroy(HCTL hctl) {
   vx::subclass_release(kSubclass, hctl);
@@ -189,6 +186,7 @@ VXAPI LRESULT SIZECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case WM_PAINT:
       if (HOSTMODE() == HOSTMODE_RUN && data(hctl)->childCount == 0 && GetWindow(hwnd, GW_CHILD))
         check_children(hwnd, hctl);
+      size_controls(hwnd, hctl);  // before BeginPaint: the moves' exposures are painted now
       vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:

@@ -95,6 +95,22 @@ TEST_F(Tips, TheTipComesFromTheHandlerTheTagOrTheList) {
             events_.end());
 }
 
+TEST_F(Tips, TheTipIsDrawnInItsColours) {
+  tag(a_, "MMMM");
+  set(TP_BACKCOLOR, 0x0080FFFF);
+  set(TP_FORECOLOR, 0x000000FF);
+  rest(hwnd(a_), 10, 10, 3);
+  ASSERT_EQ(shown(), "MMMM");
+  idle();
+  EXPECT_EQ(vxtest::read_pixel(tip(), 1, 1), 0x0080FFFFu);
+  int red = 0;
+  RECT r;
+  GetClientRect(tip(), &r);
+  for (int y = 0; y < r.bottom; ++y)
+    for (int x = 0; x < r.right; ++x) red += vxtest::read_pixel(tip(), x, y) == 0x000000FFu;
+  EXPECT_GT(red, 0);
+}
+
 TEST_F(Tips, LongTextsAreCutAt511Characters) {
   tag(a_, std::string(600, 'x'));
   rest(hwnd(a_), 10, 10, 3);
