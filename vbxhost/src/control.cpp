@@ -461,8 +461,6 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   DWORD style = cm->windowStyle;
   if (parent) style |= WS_CHILD;
   if (cm->flags & MODELF_TABSTOP) style |= WS_TABSTOP;
-  // A container keeps the controls on it intact when it paints, as a form does.
-  if (cm->flags & MODELF_CONTAINER) style |= WS_CLIPCHILDREN;
   bool hidden = s.mode == HOSTMODE_RUN && (cm->flags & MODELF_INVISIBLE);
   if (hidden) style &= ~static_cast<DWORD>(WS_VISIBLE);
   else style |= WS_VISIBLE;
