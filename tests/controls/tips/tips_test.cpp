@@ -207,11 +207,21 @@ TEST_F(Tips, PlacementByThePointerByTheControlAndAtTheScreenEdges) {
   EXPECT_EQ(t.top, 0);
 }
 
-TEST_F(Tips, NoTimerNoTips) {
-  w16_fail_next("SetTimer", 5);
+TEST_F(Tips, NoTimerNoTipsAndNoneAtDesignTime) {
+  w16_fail_next("SetTimer", 5);  // ids 4100 to 4104 all refused
   HCTL second = make(0, 0, 10, 10, "second");
   EXPECT_EQ(get(TP_TIMERID, second), 0);
   EXPECT_NE(get(TP_TIMERID), 0);
+  vbx::destroy_control(control());
+  control_ = second;
+  tag(a_, "A");
+  rest(hwnd(a_), 10, 10, 20);
+  EXPECT_EQ(shown(), "");
+  vbx::set_mode(HOSTMODE_DESIGN);
+  HCTL design = make(0, 0, 10, 10, "design");
+  EXPECT_EQ(get(TP_TIMERID, design), 0);
+  EXPECT_EQ(static_cast<TipsData*>(vbx::control_data(design))->tip, 0);
+  vbx::set_mode(HOSTMODE_RUN);
 }
 
 TEST_F(Tips, TheTipClassIsTheLibrarysOwnBesideTheModelsClass) {
