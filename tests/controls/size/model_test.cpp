@@ -44,6 +44,18 @@ TEST_F(SizeModel, FormHandleAboveTenThatIsAWindowMovesTheSubclass) {
   EXPECT_NE(GetWindowLong(other, GWL_WNDPROC), otherProc);
   EXPECT_EQ(get(ZP_FORMHANDLE), 0);
   DestroyWindow(other);
+
+  // Handles are given out in turn: run them on past 0x8000, where the
+  // Integer property carries the window as a negative number.
+  for (HGDIOBJ b = 0; static_cast<WORD>(b) < 0x8000;) {
+    b = CreateSolidBrush(0);
+    DeleteObject(b);
+  }
+  HWND high = vxtest::make_form("high", 100, 100, false);
+  ASSERT_GE(static_cast<WORD>(high), 0x8000);
+  set(ZP_FORMHANDLE, static_cast<int16_t>(high));
+  EXPECT_EQ(data()->subclassed, high);
+  DestroyWindow(high);
 }
 
 TEST_F(SizeModel, TwoSizingControlsOnOneFormBothHearItsSizeAfterTheFirstGoes) {
