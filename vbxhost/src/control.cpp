@@ -306,7 +306,9 @@ HWND create_form(const std::string& caption, int width, int height) {
   ensure_started();
   WNDCLASS wc;
   if (!GetClassInfo(0, kFormClass, &wc)) register_form_class();  // after a reset of USER
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // Clipping its children keeps controls intact when something paints the
+  // whole client area through GetDC.
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
   AdjustWindowRect(&r, style, FALSE);
   return CreateWindow(kFormClass, caption.c_str(), style, 0, 0, r.right - r.left, r.bottom - r.top, 0, 0, 0,
@@ -495,7 +497,7 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   Control* outer = s.creating;
   s.creating = c;
   WORD id = static_cast<WORD>(100 + (c->serial & 0x3FFF));
-  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->instance,
+  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->class_instance,
                            nullptr);
   s.creating = outer;
   c = get_control(hctl);
