@@ -51,6 +51,11 @@ extern const PROPERTYDESC kAboutProperty;
   "3 - Lowered\0"        \
   "4 - Drop Shadow\0"    \
   "5 - Inset\0"
+#define VX_BORDER4_TEXTS \
+  "0 - Regular\0"        \
+  "1 - None\0"           \
+  "2 - Raised\0"         \
+  "3 - Lowered\0"
 
 namespace vx {
 
