@@ -36,7 +36,7 @@ void start_values(HCTL hctl) {
   d->foreColor = 0;
   d->borderColor = 0;
   d->levelColor = 0x808080;
-  for (uint32_t& c : d->customColor) c = 0xFFFFFF;
+  for (int i = 0; i < 5; ++i) d->customColor[i] = 0xFFFFFF;
   d->titleColor = 0;
   vx::replace_string(hctl, offsetof(DATECTL, dayHeader), kDayHeader);
   vx::replace_string(hctl, offsetof(DATECTL, monthNames), kMonthNames);
