@@ -38,6 +38,20 @@ struct DayGrid {
   int16_t first, last;
 };
 DayGrid day_grid(int16_t month, int16_t year, int16_t dayFirst);
+// Walks the week cells row by row (rows 2 to 7, columns 0 to 6), counting the
+// cells first to last as days 1, 2, ...: the first day whose cell passes
+// test(row, column, day) is the answer, 0 when none does.
+template <class Test>
+int16_t find_day(const DayGrid& g, Test test) {
+  int16_t day = 0;
+  for (int row = 2; row <= 7; ++row)
+    for (int column = 0; column < 7; ++column) {
+      const int k = 7 * row + column - 13;
+      if (k < g.first || k > g.last) continue;
+      if (test(row, column, ++day)) return day;
+    }
+  return 0;
+}
 // The day-name entry of grid column c (1..7).
 int16_t day_name_entry(int c, int16_t dayFirst);
 

@@ -50,6 +50,20 @@ void reset_dates(const CalendarBinding& b, HCTL hctl, WORD flag) {
   if (b.resetDates) b.resetDates(hctl, flag);
 }
 
+// After a move of Date: PageChange and a reset of the new month's marks when
+// the month changed, else a reset of the day marks only.
+void after_move(const CalendarBinding& b, HCTL hctl, const Date3& before) {
+  const void* block = HOSTDEREFCONTROL(hctl);
+  if (!block) return;
+  const Date3 now = read_date(b, block);
+  if (now.month != before.month || now.year != before.year) {
+    page_change(b, hctl, before.month, before.year);
+    reset_dates(b, hctl, 1);
+  } else {
+    reset_dates(b, hctl, 0);
+  }
+}
+
 void report(const CalendarBinding& b, HCTL hctl) {
   if (b.beforeDateChange) b.beforeDateChange(hctl);
   fire_date_change(b, hctl);
@@ -71,15 +85,7 @@ void step_day(const CalendarBinding& b, HCTL hctl, int delta) {
   if (delta > 0 ? s < kLastSerial : s > 0) s += delta;
   write_serial(b, block, s);
   serial_to_date(b, hctl, s);
-  block = HOSTDEREFCONTROL(hctl);
-  if (!block) return;
-  const Date3 now = read_date(b, block);
-  if (now.month != d.month || now.year != d.year) {
-    page_change(b, hctl, d.month, d.year);
-    reset_dates(b, hctl, 1);
-  } else {
-    reset_dates(b, hctl, 0);
-  }
+  after_move(b, hctl, d);
 }
 
 // Steps 2, 3, 5 and 6 after PageChange: the new month, Day kept within it.
@@ -224,13 +230,7 @@ void set_calendar_field(const CalendarBinding& b, HCTL hctl, CalendarField field
       block = HOSTDEREFCONTROL(hctl);
       if (!block) return;
       recompute_serial(b, block);
-      const Date3 d = read_date(b, block);
-      if (d.month != before.month || d.year != before.year) {
-        page_change(b, hctl, before.month, before.year);
-        reset_dates(b, hctl, 1);
-      } else {
-        reset_dates(b, hctl, 0);
-      }
+      after_move(b, hctl, before);
       break;
     }
     case CF_DAY:

@@ -136,19 +136,12 @@ int16_t hit_test(HCTL hctl, LPARAM point) {
   const DATECTL* d = data(hctl);
   if (!d) return 0;
   const POINT pt = {static_cast<int16_t>(LOWORD(point)), static_cast<int16_t>(HIWORD(point))};
-  const vx::DayGrid grid = vx::day_grid(d->month, d->year, static_cast<int16_t>(d->dayFirst));
-  int16_t day = 0;
-  for (int row = 2; row <= 7; ++row)
-    for (int column = 0; column < 7; ++column) {
-      const int k = 7 * row + column - 13;
-      if (k < grid.first || k > grid.last) continue;
-      ++day;
-      const int left = d->gridLeft + column * d->cellWidth, top = d->gridTop + row * d->cellHeight;
-      const RECT cell = {static_cast<int16_t>(left), static_cast<int16_t>(top),
-                         static_cast<int16_t>(left + d->cellWidth), static_cast<int16_t>(top + d->cellHeight)};
-      if (PtInRect(&cell, pt)) return day;
-    }
-  return 0;
+  return vx::find_day(vx::day_grid(d->month, d->year, static_cast<int16_t>(d->dayFirst)), [&](int row, int column, int) {
+    const int left = d->gridLeft + column * d->cellWidth, top = d->gridTop + row * d->cellHeight;
+    const RECT cell = {static_cast<int16_t>(left), static_cast<int16_t>(top),
+                       static_cast<int16_t>(left + d->cellWidth), static_cast<int16_t>(top + d->cellHeight)};
+    return PtInRect(&cell, pt) != 0;
+  });
 }
 
 // The arrows beside the title; a click between them does nothing.

@@ -144,16 +144,14 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
     for (int i = 2; i <= 8; ++i) vx::line(mem, l, t + i * h, l + 7 * w, t + i * h);
     for (int j = 0; j <= 7; ++j) vx::line(mem, l + j * w, t + 2 * h, l + j * w, t + 8 * h + 1);
   }
-  int16_t day = 0;
-  for (int row = 2; row <= 7; ++row)
-    for (int column = 0; column < 7; ++column) {
-      const int k = 7 * row + column - 13;
-      if (k < grid.first || k > grid.last) continue;
-      block = data(hctl);
-      if (!block) return;
-      d = *block;
-      paint_day(hctl, mem, d, row, column, ++day);
-    }
+  vx::find_day(grid, [&](int row, int column, int day) {
+    block = data(hctl);
+    if (!block) return true;
+    d = *block;
+    paint_day(hctl, mem, d, row, column, static_cast<int16_t>(day));
+    return false;
+  });
+  if (!data(hctl)) return;
   paint_border(hctl, mem, &rc, data(hctl)->borderType, 2);
 }
 

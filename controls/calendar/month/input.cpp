@@ -37,17 +37,10 @@ int16_t hit_test(HWND hwnd, HCTL hctl, LPARAM point) {
   if (!d) return 0;
   const POINT pt = vx::pt(static_cast<int16_t>(LOWORD(point)), static_cast<int16_t>(HIWORD(point)));
   const Geometry g = geometry(rc, *d);
-  const vx::DayGrid grid = vx::day_grid(d->month, d->year, static_cast<int16_t>(d->dayFirst));
-  int16_t day = 0;
-  for (int row = 2; row <= 7; ++row)
-    for (int column = 0; column < 7; ++column) {
-      const int k = 7 * row + column - 13;
-      if (k < grid.first || k > grid.last) continue;
-      ++day;
-      const RECT cell = cell_rect(g, rc, row, column);
-      if (PtInRect(&cell, pt)) return day;
-    }
-  return 0;
+  return vx::find_day(vx::day_grid(d->month, d->year, static_cast<int16_t>(d->dayFirst)), [&](int row, int column, int) {
+    const RECT cell = cell_rect(g, rc, row, column);
+    return PtInRect(&cell, pt) != 0;
+  });
 }
 
 void invalidate_dates(HWND hwnd) {

@@ -110,6 +110,14 @@ TEST_F(DatePaintTest, BandBehindTitleOrHeader) {
   EXPECT_EQ(pixel(3, 18 + 36 - 2), kSilver);
 }
 
+TEST_F(DatePaintTest, OverLongNamesAreCut) {
+  set(DP_MONTH, 1);
+  set_text(DP_MONTHNAMES, std::string(1500, 'N'));
+  set_text(DP_DAYHEADER, std::string(1100, 'D'));
+  repaint();
+  EXPECT_EQ(pixel(3, 3), kSilver);
+}
+
 TEST_F(DatePaintTest, PaintsLeaveNoObjects) {
   set(DP_TITLEALIGN, 3);
   set(DP_DATEBORDER, 2);

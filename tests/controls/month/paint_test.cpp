@@ -166,6 +166,19 @@ TEST_F(PaintTest, BorderPainterRings) {
   dlclose(lib);
 }
 
+TEST_F(PaintTest, OverLongNamesAreCut) {
+  // January's name takes the list's first 1023 characters; with the year the
+  // title is longer than its buffer.
+  show(15, 1, 1994);
+  set_text(MP_MONTHNAMES, std::string(1500, 'N'));
+  set_text(MP_DAYHEADER, std::string(1100, 'D') + ",Mon");
+  for (int type : {0, 1}) {
+    set(MP_TITLETYPE, type);
+    repaint();
+    EXPECT_EQ(pixel(5, 7), kSilver) << type;
+  }
+}
+
 TEST_F(PaintTest, PaintsLeaveNoObjects) {
   set(MP_TITLEBUTTONS, 1);
   set(MP_TITLETYPE, 1);
