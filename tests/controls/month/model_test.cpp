@@ -204,6 +204,11 @@ TEST_F(MonthTest, DateSelectedMovesTheDay) {
   EXPECT_EQ(element(MP_DATESELECTED, 20), 1);
   EXPECT_EQ(element(MP_DATESELECTED, 1), 0);
   EXPECT_EQ(own(), Ev{"DateChange(2,20,6,1994)"});
+  // Element 31 of a 30-day month moves to the next month's first, without PageChange.
+  ASSERT_TRUE(set_element(MP_DATESELECTED, 31, 1));
+  EXPECT_EQ(shown(), "1.7.1994");
+  EXPECT_EQ(own(), Ev{"DateChange(6,1,7,1994)"});
+  show(20, 6, 1994);
   // With MultiSelect the marks stay and Day moves without an event.
   set(MP_MULTISELECT, 1);
   ASSERT_TRUE(set_element(MP_DATESELECTED, 5, 1));

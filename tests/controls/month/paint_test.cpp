@@ -99,6 +99,16 @@ TEST_F(PaintTest, PicturesFromTheGrid) {
     EXPECT_EQ(pixel(x + 1, y + 2), r.c) << "day " << r.day << " picture " << r.number;
   }
   vbx::free_picture(pic);
+  // A grid of 200 by 200 cells has 40000 of them: the count is taken in 32 bits.
+  HPIC fine = load_bmp(400, 400, [](int, int y) { return y < 2 ? 0x0000FFu : 0x00FF00u; });
+  set(MP_PICTURE, fine);
+  set(MP_PICCOLS, 200);
+  set(MP_PICROWS, 200);
+  set(MP_PICXOFFSET, 0);
+  set_element(MP_DATEPICTURE, 20, 201);  // the first cell of the second row: green, 2 by 2
+  const RECT c = cell(20);
+  EXPECT_EQ(pixel(c.left + 13, c.top + 8), 0x00FF00u);
+  vbx::free_picture(fine);
 }
 
 TEST_F(PaintTest, DateTextAndNeighbourDays) {
