@@ -523,16 +523,9 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
     c->hwnd = hwnd;
     s.by_window[hwnd] = hctl;
   }
+  // A new control keeps the start values its WM_NCCREATE wrote: descriptor
+  // defaults are not written into it.
   send_to_control(c, HM_CREATED, 0, 0);
-  // The saved values of a new control: the defaults of the properties whose
-  // descriptor's default is their initial saved value.
-  for (int i = 0; i < m->prop_count && get_control(hctl); ++i) {
-    const PROPERTYDESC* d = prop_entry(m, i);
-    if (IS_STDPROP(d) || !(d->flags & PROPF_DEFAULT) || (d->flags & PROPF_ARRAY)) continue;
-    int type = static_cast<int>(d->flags & PROPTYPE_MASK);
-    if (type == PROPTYPE_STRING || type == PROPTYPE_PICTURE) continue;
-    set_property(hctl, i, Value::of(static_cast<int32_t>(d->defaultValue)));
-  }
   if (!get_control(hctl)) {
     if (error) *error = "the control destroyed itself while it was created";
     return 0;
