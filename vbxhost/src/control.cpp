@@ -70,6 +70,15 @@ HCTL control_at(HWND hwnd) {
   return 0;
 }
 
+// The drag record the host is sending and the screen point it holds: the
+// default processing reports that point, also when the control has changed
+// the record's copy (a control may convert it to client coordinates in place).
+struct SentDrag {
+  const DRAGINFO* record;
+  POINT screen;
+};
+SentDrag sent_drag{nullptr, {0, 0}};
+
 void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state) {
   Control* t = get_control(target);
   if (!t) return;
@@ -77,7 +86,10 @@ void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state
   di.source = source;
   di.pt = screen;
   di.state = drag_state;
+  const SentDrag outer = sent_drag;
+  sent_drag = SentDrag{&di, screen};
   send_to_control(t, msg, 0, reinterpret_cast<LPARAM>(&di));
+  sent_drag = outer;
 }
 
 // DragMode automatic at run time: the host drags the control with the mouse.
@@ -209,7 +221,7 @@ LRESULT host_message_default(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
     case HM_DRAGDROP: {
       const auto* di = reinterpret_cast<const DRAGINFO*>(lp);
       Control* src = di ? get_control(di->source) : nullptr;
-      POINT pt = di ? di->pt : POINT{0, 0};
+      POINT pt = di ? (di == sent_drag.record ? sent_drag.screen : di->pt) : POINT{0, 0};
       if (c->hwnd) ScreenToClient(c->hwnd, &pt);
       int16_t x = pt.x, y = pt.y, st = di ? static_cast<int16_t>(di->state) : 0;
       std::vector<EventParam> ps{text_param("Source", src ? src->std.name : std::string()), int_param("X", &x),
