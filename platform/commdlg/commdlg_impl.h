@@ -69,6 +69,18 @@ struct Dialog {
 // 0 when it was cancelled or ended from outside, -1 when it could not be made.
 int run_dialog(Dialog& d, const std::vector<BYTE>& tmpl, bool answer_now);
 
+// Draws text pixel art ('.' transparent; other characters looked up in
+// `palette` as pairs of a character and a colour).
+struct Art {
+  int w, h;
+  const char* const* rows;
+};
+struct ArtColor {
+  char key;
+  COLORREF color;
+};
+void draw_art(HDC dc, int x, int y, const Art& art, const std::vector<ArtColor>& palette);
+
 // Dialog templates built in code (dialog units).
 struct TItem {
   int16_t x, y, cx, cy;
@@ -103,7 +115,8 @@ enum class Kind { Missing, Dir, File };
 Kind resolve(const Path& base, const std::string& text, Path* out, size_t* missing_at = nullptr);
 // The entries of a directory that a Win16 path can carry, sorted without case.
 std::vector<Entry> list_dir(const Path& dir);
-// A name a Win16 path can carry: printable characters other than \ / : * ? " < > |.
+// A name a Win16 path can carry: printable characters other than the blank and
+// \ / : * ? " < > | + , ; = [ ].
 bool valid_name(const std::string& name, bool wildcards);
 bool match_pattern(const std::string& name, const std::string& pattern);  // one pattern, no ';'
 bool ieq(const std::string& a, const std::string& b);

@@ -148,8 +148,8 @@ bool ieq(const std::string& a, const std::string& b) {
 bool valid_name(const std::string& name, bool wildcards) {
   if (name.empty()) return false;
   for (unsigned char c : name) {
-    if (c < 0x20 || c > 0x7E) return false;
-    if (std::strchr("\\/:\"<>|", c)) return false;
+    if (c <= 0x20 || c > 0x7E) return false;
+    if (std::strchr("\\/:\"<>|+,;=[]", c)) return false;
     if (!wildcards && (c == '*' || c == '?')) return false;
   }
   return true;

@@ -144,6 +144,15 @@ void Dialog::finish(bool ok) {
   EndDialog(hdlg, ok ? IDOK : IDCANCEL);
 }
 
+void draw_art(HDC dc, int x, int y, const Art& art, const std::vector<ArtColor>& palette) {
+  for (int r = 0; r < art.h; ++r)
+    for (int c = 0; c < art.w; ++c) {
+      char k = art.rows[r][c];
+      for (const ArtColor& p : palette)
+        if (p.key == k) SetPixel(dc, x + c, y + r, p.color);
+    }
+}
+
 std::vector<BYTE> build_template(DWORD style, int16_t cx, int16_t cy, const std::string& caption,
                                  const std::vector<TItem>& items) {
   std::vector<BYTE> v;
