@@ -26,6 +26,7 @@ struct DriveState {
   bool started = false;
   std::map<char, std::string> roots;  // letter -> real host directory, no trailing '/'
   Path current;
+  std::map<char, Path> drive_dirs;    // each drive's own current directory
 };
 
 std::string real_dir(const std::string& host) {
@@ -64,6 +65,7 @@ bool locate(const std::map<char, std::string>& roots, const std::string& real, P
 void start_default(DriveState& s) {
   s.roots.clear();
   s.current = Path{};
+  s.drive_dirs.clear();
   const char* env = std::getenv("VX_DRIVES");
   if (env && *env) {
     std::string e = env;
@@ -85,6 +87,7 @@ void start_default(DriveState& s) {
   Path p;
   if (getcwd(cwd, sizeof cwd) && locate(s.roots, real_dir(cwd), &p)) s.current = p;
   else if (!s.roots.empty()) s.current.drive = s.roots.begin()->first;
+  if (s.current.drive) s.drive_dirs[s.current.drive] = s.current;
 }
 
 DriveState& D() {
@@ -212,7 +215,10 @@ std::vector<char> drives() {
 }
 
 Path current_dir() { return D().current; }
-void set_current(const Path& p) { D().current = p; }
+void set_current(const Path& p) {
+  D().current = p;
+  D().drive_dirs[p.drive] = p;
+}
 
 std::vector<Entry> list_dir(const Path& dir) {
   std::vector<Entry> out;
@@ -251,9 +257,13 @@ Kind resolve(const Path& base, const std::string& text, Path* out, size_t* missi
       return Kind::Missing;
     }
     if (letter != p.drive) {
-      p = Path{};
-      p.drive = letter;
-      if (letter == D().current.drive) p = D().current;
+      auto it = D().drive_dirs.find(letter);
+      if (it != D().drive_dirs.end()) {
+        p = it->second;
+      } else {
+        p = Path{};
+        p.drive = letter;
+      }
     }
     rest = rest.substr(2);
   }
@@ -306,6 +316,7 @@ BOOL w16_drive_map(char letter, const char* host_dir) {
   DriveState& s = D();
   if (!host_dir) {
     s.roots.erase(l);
+    s.drive_dirs.erase(l);
     if (s.current.drive == l) {
       s.current = Path{};
       if (!s.roots.empty()) s.current.drive = s.roots.begin()->first;
@@ -315,6 +326,7 @@ BOOL w16_drive_map(char letter, const char* host_dir) {
   std::string r = real_dir(host_dir);
   if (r.empty()) return FALSE;
   s.roots[l] = r;
+  s.drive_dirs.erase(l);
   if (s.current.drive == l || !s.current.drive) {
     s.current = Path{};
     s.current.drive = l;
@@ -324,6 +336,7 @@ BOOL w16_drive_map(char letter, const char* host_dir) {
 
 void w16_drive_unmap_all(void) {
   D().roots.clear();
+  D().drive_dirs.clear();
   D().current = Path{};
 }
 
@@ -343,7 +356,7 @@ BOOL w16_set_current_dir(LPCSTR path) {
   if (!path) return FALSE;
   Path p;
   if (resolve(D().current, path, &p) != Kind::Dir) return FALSE;
-  D().current = p;
+  set_current(p);
   return TRUE;
 }
 

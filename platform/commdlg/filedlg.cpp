@@ -326,9 +326,9 @@ struct FileDialog : Dialog {
     std::string text;
     if (multi()) {
       int n = int(SendMessage(files, LB_GETSELCOUNT, 0, 0));
-      std::vector<int16_t> sel(size_t(n > 0 ? n : 0));
+      std::vector<int> sel(size_t(n > 0 ? n : 0));
       if (n > 0) SendMessage(files, LB_GETSELITEMS, WPARAM(n), LPARAM(sel.data()));
-      for (int16_t i : sel) {
+      for (int i : sel) {
         char buf[256] = {};
         SendMessage(files, LB_GETTEXT, WPARAM(i), LPARAM(buf));
         if (!text.empty()) text += ' ';

@@ -218,6 +218,8 @@ int run_dialog(Dialog& d, const std::vector<BYTE>& tmpl, bool answer_now) {
     void* data = st.idle_data;
     st.idle = nullptr;
     fn(h, data);
+    // One more turn of the loop, so that a call armed meanwhile finds it idle.
+    if (IsWindow(h)) PostMessage(h, WM_NULL, 0, 0);
   });
   s.running.pop_back();
   return d.confirmed ? 1 : 0;
