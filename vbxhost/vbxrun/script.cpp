@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "dialogs.h"
 #include "textform.h"
 
 #include <win16/ext_gdi.h>
@@ -657,6 +658,12 @@ void Script::command(const std::string& raw) {
     if (!form_) error("no form: use 'form W H' first");
     else if (!vbx::load_form(form_, a[1].text, &e)) error(a[1].text + ": " + e);
     pump();
+  } else if (cmd == "dialog" || cmd == "drive") {
+    std::vector<std::string> words;
+    for (const Arg& x : a) words.push_back(x.text);
+    std::string e;
+    dialog_command(words, form_, out_, &e);
+    if (!e.empty()) error(e);
   } else {
     error("unknown command '" + cmd + "'");
   }
