@@ -138,8 +138,10 @@ class Fixture : public ::testing::Test {
       struct stat st {};
       lstat(it->path().c_str(), &st);
       m[it->path().string()] = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
-                               std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
-                               " " + std::to_string(st.st_atim.tv_sec);
+                               std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+      // A file's access time shows that it was never opened (a directory's moves when it is listed).
+      if (S_ISREG(st.st_mode))
+        m[it->path().string()] += " " + std::to_string(st.st_atim.tv_sec) + "." + std::to_string(st.st_atim.tv_nsec);
       if (it->is_symlink()) it.disable_recursion_pending();
     }
     return m;
