@@ -111,6 +111,7 @@ struct ColorDialog : Dialog {
   }
 
   void init() override {
+    paints = true;
     std::memcpy(custom, cc->lpCustColors, sizeof custom);
     current = (cc->Flags & CC_RGBINIT) ? (cc->rgbResult & 0xFFFFFF) : 0;
     for (int i = 0; i < 48 && selected_basic < 0; ++i)
@@ -302,7 +303,7 @@ struct ColorDialog : Dialog {
     DeleteObject(b);
   }
 
-  void paint(HDC dc) {
+  void paint(HDC dc) override {
     paint_swatches(dc, basic_area(), 6, kBasic, selected_basic);
     paint_swatches(dc, custom_area(), 2, custom, selected_custom);
     if (full) paint_full(dc);
@@ -356,13 +357,6 @@ struct ColorDialog : Dialog {
 
   BOOL handle(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hdlg, &ps);
-        paint(dc);
-        EndPaint(hdlg, &ps);
-        return TRUE;
-      }
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         press(POINT{int16_t(LOWORD(lp)), int16_t(HIWORD(lp))});
@@ -386,12 +380,6 @@ struct ColorDialog : Dialog {
             cc->rgbResult = current;
             std::memcpy(cc->lpCustColors, custom, sizeof custom);
             finish(true);
-            return TRUE;
-          case IDCANCEL:
-            finish(false);
-            return TRUE;
-          case pshHelp:
-            help();
             return TRUE;
           case COLOR_MIX:
             if (!full && !(cc->Flags & CC_PREVENTFULLOPEN)) {
@@ -455,45 +443,23 @@ std::vector<BYTE> color_template() {
 }
 
 BOOL run_color(CHOOSECOLOR* cc) {
-  set_error(0);
-  int rec = record_new(W16_CD_COLOR, cc ? cc->hwndOwner : HWND(0), cc ? cc->Flags : 0);
-  auto fail = [rec](DWORD e) {
-    set_error(e);
-    record_result(rec, FALSE, e);
-    return FALSE;
-  };
-  DWORD injected = 0;
-  if (take_queued_error(&injected)) return fail(injected);
-  if (!cc || cc->lStructSize != kCcSize) return fail(CDERR_STRUCTSIZE);
+  DWORD e = 0;
+  int rec = begin_call(W16_CD_COLOR, cc ? cc->hwndOwner : HWND(0), cc ? cc->Flags : 0, &e);
+  if (e) return fail_call(rec, e);
+  if (!cc || cc->lStructSize != kCcSize) return fail_call(rec, CDERR_STRUCTSIZE);
   W16CDRECORD* r = record_at(rec);
   r->color = cc->rgbResult;
   if (cc->lpCustColors) std::memcpy(r->custom, cc->lpCustColors, sizeof r->custom);
-  if ((cc->Flags & CC_ENABLEHOOK) && !cc->lpfnHook) return fail(CDERR_NOHOOK);
-  if (cc->hwndOwner && !IsWindow(cc->hwndOwner)) return fail(CDERR_DIALOGFAILURE);
-  if (!cc->lpCustColors) return fail(CDERR_INITIALIZATION);
-
+  if ((e = check_hook_and_owner(cc->Flags & CC_ENABLEHOOK, cc->lpfnHook, cc->hwndOwner))) return fail_call(rec, e);
+  if (!cc->lpCustColors) return fail_call(rec, CDERR_INITIALIZATION);
   ColorDialog d;
   d.cc = cc;
-  d.owner = cc->hwndOwner;
-  d.structure = LPARAM(cc);
-  d.record = rec;
-  if (cc->Flags & CC_ENABLEHOOK) d.hook = cc->lpfnHook;
-  bool now = auto_answer();
-  int res = run_dialog(d, color_template(), now);
-  if (res < 0) return fail(CDERR_DIALOGFAILURE);
-  if (now) {
-    Answer a = take_answer();
-    if (a.kind != Answer::Color) {
-      record_result(rec, FALSE, 0);
-      return FALSE;
-    }
+  d.bind(cc->hwndOwner, LPARAM(cc), rec, (cc->Flags & CC_ENABLEHOOK) ? cc->lpfnHook : nullptr);
+  return finish_call(d, color_template(), Answer::Color, [cc](const Answer& a) {
     cc->rgbResult = a.color;
     if (a.has_custom) std::memcpy(cc->lpCustColors, a.custom, sizeof a.custom);
-    record_result(rec, TRUE, 0);
-    return TRUE;
-  }
-  record_result(rec, res == 1, 0);
-  return res == 1;
+    return DWORD(0);
+  });
 }
 
 }  // namespace

@@ -396,11 +396,6 @@ struct FileDialog : Dialog {
 
   BOOL handle(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_MEASUREITEM: {
-        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-        mi->itemHeight = 14;
-        return TRUE;
-      }
       case WM_DRAWITEM:
         draw_item(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
         return TRUE;
@@ -413,12 +408,6 @@ struct FileDialog : Dialog {
             else ok();
             return TRUE;
           }
-          case IDCANCEL:
-            finish(false);
-            return TRUE;
-          case pshHelp:
-            help();
-            return TRUE;
           case lst1:
             if (code == LBN_SELCHANGE) selection_to_edit();
             if (code == LBN_DBLCLK) {
@@ -501,16 +490,10 @@ void split_answer(const std::string& path, std::string* dir, std::vector<std::st
 }
 
 BOOL run_file(OPENFILENAME* ofn, bool save) {
-  set_error(0);
-  int rec = record_new(save ? W16_CD_SAVE : W16_CD_OPEN, ofn ? ofn->hwndOwner : HWND(0), ofn ? ofn->Flags : 0);
-  auto fail = [rec](DWORD e) {
-    set_error(e);
-    record_result(rec, FALSE, e);
-    return FALSE;
-  };
-  DWORD injected = 0;
-  if (take_queued_error(&injected)) return fail(injected);
-  if (!ofn || ofn->lStructSize != kOfnSize) return fail(CDERR_STRUCTSIZE);
+  DWORD e = 0;
+  int rec = begin_call(save ? W16_CD_SAVE : W16_CD_OPEN, ofn ? ofn->hwndOwner : HWND(0), ofn ? ofn->Flags : 0, &e);
+  if (e) return fail_call(rec, e);
+  if (!ofn || ofn->lStructSize != kOfnSize) return fail_call(rec, CDERR_STRUCTSIZE);
   W16CDRECORD* r = record_at(rec);
   copy_cut(r->title, sizeof r->title, ofn->lpstrTitle);
   copy_cut(r->filter, sizeof r->filter, filter_text(ofn->lpstrFilter).c_str());
@@ -521,45 +504,23 @@ BOOL run_file(OPENFILENAME* ofn, bool save) {
   copy_cut(r->file, sizeof r->file, start.c_str());
   r->max_file = ofn->nMaxFile;
   r->max_file_title = ofn->nMaxFileTitle;
-  if ((ofn->Flags & OFN_ENABLEHOOK) && !ofn->lpfnHook) return fail(CDERR_NOHOOK);
-  if (ofn->hwndOwner && !IsWindow(ofn->hwndOwner)) return fail(CDERR_DIALOGFAILURE);
-  if (!ofn->lpstrFile || !ofn->nMaxFile) return fail(CDERR_INITIALIZATION);
-  if (!trim(start).empty() && !valid_text(trim(start))) return fail(FNERR_INVALIDFILENAME);
-  if (drives().empty()) return fail(CDERR_INITIALIZATION);
-
+  if ((e = check_hook_and_owner(ofn->Flags & OFN_ENABLEHOOK, ofn->lpfnHook, ofn->hwndOwner))) return fail_call(rec, e);
+  if (!ofn->lpstrFile || !ofn->nMaxFile) return fail_call(rec, CDERR_INITIALIZATION);
+  if (!trim(start).empty() && !valid_text(trim(start))) return fail_call(rec, FNERR_INVALIDFILENAME);
+  if (drives().empty()) return fail_call(rec, CDERR_INITIALIZATION);
   FileDialog d;
   d.ofn = ofn;
   d.save = save;
-  d.owner = ofn->hwndOwner;
-  d.structure = LPARAM(ofn);
-  d.record = rec;
-  if (ofn->Flags & OFN_ENABLEHOOK) d.hook = ofn->lpfnHook;
-  bool now = auto_answer();
-  int res = run_dialog(d, file_template(save, d.caption(), d.multi()), now);
-  if (res < 0) return fail(CDERR_DIALOGFAILURE);
-  if (now) {
-    Answer a = take_answer();
-    if (a.kind != Answer::File) {
-      record_result(rec, FALSE, 0);
-      return FALSE;
-    }
+  d.bind(ofn->hwndOwner, LPARAM(ofn), rec, (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr);
+  return finish_call(d, file_template(save, d.caption(), d.multi()), Answer::File, [ofn](const Answer& a) {
     std::string dir;
     std::vector<std::string> names;
     split_answer(a.path, &dir, &names);
     if (dir.empty()) dir = current_dir().win16();
-    DWORD e = write_file_result(ofn, dir, names);
-    if (e) return fail(e);
-    ofn->Flags &= ~DWORD(OFN_READONLY);
-    record_result(rec, TRUE, 0);
-    return TRUE;
-  }
-  DWORD e = CommDlgExtendedError();
-  if (res != 1) {
-    record_result(rec, FALSE, e);
-    return FALSE;
-  }
-  record_result(rec, TRUE, 0);
-  return TRUE;
+    DWORD err = write_file_result(ofn, dir, names);
+    if (!err) ofn->Flags &= ~DWORD(OFN_READONLY);
+    return err;
+  });
 }
 
 }  // namespace

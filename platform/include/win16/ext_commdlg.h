@@ -38,8 +38,9 @@ BOOL w16_host_path(LPCSTR path, char* buffer, int size);
 
 // On: every dialog is made (its hook sees WM_INITDIALOG, the colour dialog's its
 // WM_SIZE), recorded, and answered at once, without running, by the next queued
-// answer; with none queued it is cancelled. Off (the start state, or
-// VX_COMMDLG_AUTO unset): dialogs run modally.
+// answer; with none queued, or one of another kind, it is cancelled. Off (the
+// start state, or VX_COMMDLG_AUTO unset): dialogs run modally and queued
+// answers wait.
 void w16_commdlg_set_auto(BOOL on);
 // OK with a path (a full Win16 path, or for a multiple selection the directory,
 // a blank and the names separated by blanks); the outputs are written as the
@@ -51,7 +52,7 @@ void w16_commdlg_queue_font(const LOGFONT* font, int point_size, COLORREF color)
 void w16_commdlg_queue_color(COLORREF color, const COLORREF* custom);
 void w16_commdlg_queue_cancel(void);
 // The call fails with this extended error (any value, CDERR_ and FNERR_ codes
-// included); it is checked before the structure, like an injected failure.
+// included), before its structure is looked at and without a dialog.
 void w16_commdlg_queue_error(DWORD code);
 
 // ---------------------------------------------------------------- record
