@@ -264,6 +264,14 @@ struct FileDialog : Dialog {
         change_dir(p);
         return;
       }
+      // A name typed without an extension takes the default one.
+      size_t last = text.find_last_of("\\:");
+      std::string typed_name = last == std::string::npos ? text : text.substr(last + 1);
+      if (k == Kind::Missing && ofn->lpstrDefExt && *ofn->lpstrDefExt && !typed_name.empty() &&
+          typed_name.find('.') == std::string::npos) {
+        text += "." + std::string(ofn->lpstrDefExt).substr(0, 3);
+        k = resolve(dir, text, &p, &missing_at);
+      }
       std::vector<std::string> typed = split(text.size() >= 2 && text[1] == ':' ? text.substr(2) : text, '\\');
       if (k == Kind::Missing) {
         bool parent_exists = !typed.empty() && missing_at + 1 >= typed.size() && text.back() != '\\';
@@ -283,9 +291,6 @@ struct FileDialog : Dialog {
         p.parts.pop_back();
         target = p;
       }
-      // A name typed without an extension takes the default one.
-      if (k == Kind::Missing && ofn->lpstrDefExt && *ofn->lpstrDefExt && names[0].find('.') == std::string::npos)
-        names[0] += "." + std::string(ofn->lpstrDefExt).substr(0, 3);
       if (save && k == Kind::File && (ofn->Flags & OFN_OVERWRITEPROMPT)) {
         std::string full = target.win16();
         if (full.back() != '\\') full += '\\';

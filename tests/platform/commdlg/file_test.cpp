@@ -194,6 +194,62 @@ TEST_F(FileDialogs, ChosenFileOutputs) {
   EXPECT_STREQ(file, "D:\\DATA\\notes.txt");
 }
 
+TEST_F(FileDialogs, FlagsShowHideAndCheckTheButtons) {
+  struct Case {
+    DWORD flags;
+    bool help, read_only, checked;
+  } cases[] = {
+      {0, false, true, false},
+      {OFN_SHOWHELP | OFN_READONLY, true, true, true},
+      {OFN_HIDEREADONLY | OFN_READONLY, false, false, true},
+  };
+  for (const Case& c : cases) {
+    o.Flags = c.flags;
+    bool help = false, read_only = false, checked = false;
+    drive({[&](HWND d) {
+      help = IsWindowVisible(GetDlgItem(d, pshHelp));
+      read_only = IsWindowVisible(GetDlgItem(d, chx1));
+      checked = IsDlgButtonChecked(d, chx1) != 0;
+      command(d, IDCANCEL);
+    }});
+    EXPECT_FALSE(GetOpenFileName(&o));
+    EXPECT_EQ(help, c.help) << c.flags;
+    EXPECT_EQ(read_only, c.read_only) << c.flags;
+    EXPECT_EQ(checked, c.checked) << c.flags;
+    EXPECT_EQ(o.Flags, c.flags);  // a cancelled dialog answers no flags
+  }
+}
+
+TEST_F(FileDialogs, DefaultExtension) {
+  struct Case {
+    const char* typed;
+    const char* file;
+    UINT extension;
+    bool different;
+  } cases[] = {
+      {"letter", "D:\\DATA\\letter.txt", 15, false},
+      {"letter.doc", "D:\\DATA\\letter.doc", 15, true},
+      {"notes", "D:\\DATA\\notes.txt", 14, false},  // exists: replaced after the prompt
+  };
+  o.lpstrDefExt = "txt";
+  o.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+  w16_set_current_dir("D:\\DATA");
+  for (const Case& c : cases) {
+    file[0] = 0;
+    drive({[&](HWND d) { enter(d, c.typed); }});
+    ASSERT_TRUE(GetSaveFileName(&o)) << c.typed;
+    EXPECT_STREQ(file, c.file);
+    EXPECT_EQ(o.nFileExtension, c.extension) << c.typed;
+    EXPECT_EQ((o.Flags & OFN_EXTENSIONDIFFERENT) != 0, c.different) << c.typed;
+  }
+  EXPECT_EQ(w16_msgbox_count(), 1);
+  // Open: the name with the default extension must exist.
+  o.Flags = OFN_FILEMUSTEXIST;
+  drive({[&](HWND d) { enter(d, "report"); }});
+  ASSERT_TRUE(GetOpenFileName(&o));
+  EXPECT_STREQ(file, "D:\\DATA\\REPORT.TXT");
+}
+
 TEST_F(FileDialogs, PathOverTheBufferFails) {
   // 80 characters with the terminating NUL 81: one more than nMaxFile.
   std::string deep = "D:\\LONG\\AAAAAAAAAAAAAAAAAAAA\\BBBBBBBBBBBBBBBBBBBB\\CCCCCCCCCCCCCCCCCCCC\\FINAL.TXT";
