@@ -174,8 +174,32 @@ struct FileDialog : Dialog {
   }
 
   // Lists the directory: the path in stc1, the folders, the files of the pattern.
+  // The directory as the path label shows it: parts after the drive give way
+  // to "..." until it fits.
+  std::string shown_path() const {
+    std::string full = lower(dir.win16());
+    HWND label = item(stc1);
+    RECT r{};
+    GetClientRect(label, &r);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessage(hdlg, WM_GETFONT, 0, 0)));
+    auto fits = [&](const std::string& t) {
+      SIZE ext{};
+      GetTextExtentPoint(dc, t.c_str(), int(t.size()), &ext);
+      return ext.cx <= r.right;
+    };
+    std::string shown = full;
+    for (size_t first = 1; !fits(shown) && first < dir.parts.size(); ++first) {
+      shown = lower(std::string(1, dir.drive)) + ":\\...";
+      for (size_t i = first; i < dir.parts.size(); ++i) shown += "\\" + lower(dir.parts[i]);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return shown;
+  }
+
   void fill() {
-    SetWindowText(item(stc1), lower(dir.win16()).c_str());
+    SetWindowText(item(stc1), shown_path().c_str());
     HWND files = item(lst1), dirs = item(lst2);
     SendMessage(files, WM_SETREDRAW, FALSE, 0);
     SendMessage(dirs, WM_SETREDRAW, FALSE, 0);

@@ -260,6 +260,16 @@ TEST_F(FileDialogs, PathOverTheBufferFails) {
   WORD need = 0;
   std::memcpy(&need, file, 2);
   EXPECT_EQ(need, 81);
+  // The path label gives up the first parts of a long directory.
+  std::string label;
+  drive({[&](HWND d) {
+    enter(d, deep.substr(0, deep.rfind('\\')));
+    label = text_of(d, stc1);
+    command(d, IDCANCEL);
+  }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+  EXPECT_EQ(label.rfind("d:\\...\\", 0), 0u) << label;
+  EXPECT_EQ(label.substr(label.size() - 21), "\\cccccccccccccccccccc") << label;
   char big[128] = "";
   o.lpstrFile = big;
   o.nMaxFile = sizeof big;
@@ -448,6 +458,16 @@ TEST_F(FileDialogs, ModalityAndEndings) {
   EXPECT_FALSE(GetOpenFileName(&o));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
   EXPECT_TRUE(IsWindowEnabled(owner));
+  // The owner's top-level window destroyed, the dialog goes with it.
+  bool gone = false;
+  drive({[&](HWND d) {
+    DestroyWindow(owner);
+    gone = !IsWindow(d);
+  }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+  EXPECT_STREQ(file, "keep");
 }
 
 TEST_F(FileDialogs, ErrorsBeforeTheDialog) {
