@@ -235,6 +235,12 @@ struct FileDialog : Dialog {
     SendMessage(item(cmb2), CB_SETCURSEL, WPARAM(drive_index), 0);
   }
 
+  // File Name shows `text`, selected, as after a new listing.
+  void set_name(const std::string& text) {
+    SetWindowText(item(edt1), text.c_str());
+    SendMessage(item(edt1), EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
+  }
+
   void change_dir(const Path& p) {
     dir = p;
     set_current(p);
@@ -274,7 +280,7 @@ struct FileDialog : Dialog {
         return;
       }
       pattern = name;
-      SetWindowText(item(edt1), pattern.c_str());
+      set_name(pattern);
       change_dir(p);
       return;
     }
@@ -284,7 +290,7 @@ struct FileDialog : Dialog {
       size_t missing_at = 0;
       Kind k = resolve(dir, text, &p, &missing_at);
       if (k == Kind::Dir) {
-        SetWindowText(item(edt1), pattern.c_str());
+        set_name(pattern);
         change_dir(p);
         return;
       }
@@ -454,7 +460,7 @@ struct FileDialog : Dialog {
               if (i < pairs.size()) {
                 pattern = pairs[i].second;
                 ofn->nFilterIndex = DWORD(i + 1);
-                SetWindowText(item(edt1), pattern.c_str());
+                set_name(pattern);
                 fill();
               }
             }

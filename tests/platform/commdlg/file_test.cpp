@@ -115,6 +115,25 @@ TEST_F(FileDialogs, PatternsDirectoriesAndDrives) {
   EXPECT_STREQ(m.caption, "Open");
 }
 
+TEST_F(FileDialogs, KeyboardInputReachesTheDialog) {
+  std::string path;
+  drive({[](HWND) {
+           w16_type_text("data");
+           w16_key_press(VK_RETURN);
+         },
+         [&](HWND d) {
+           path = text_of(d, stc1);
+           w16_type_text("report.txt");
+           w16_key_press(VK_RETURN);
+         }});
+  ASSERT_TRUE(GetOpenFileName(&o));
+  EXPECT_EQ(path, "d:\\data");
+  EXPECT_STREQ(file, "D:\\DATA\\REPORT.TXT");
+  // Escape cancels.
+  drive({[](HWND) { w16_key_press(VK_ESCAPE); }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+}
+
 TEST_F(FileDialogs, StartFromFileFilterIndexAndInitialDir) {
   struct Case {
     const char* file;
