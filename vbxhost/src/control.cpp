@@ -319,6 +319,23 @@ LRESULT send_to_control(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
   return c->model->model->ctlproc(c->hctl, c->hwnd, msg, wp, lp);
 }
 
+// After a control's paint: when its handlers left it to be painted again and
+// the paint fired the same events with the same values as the one before,
+// which did the same, the next paint would only repeat this one: the paint
+// settles (the window counts as painted).
+void settle_paint(Control* c) {
+  --c->painting;
+  RECT due{};
+  const bool invalid = c->hwnd && !c->paint_events.empty() && GetUpdateRect(c->hwnd, &due, FALSE);
+  if (invalid && c->paint_left_invalid && c->paint_events == c->last_paint_events) {
+    ValidateRect(c->hwnd, nullptr);
+    c->paint_left_invalid = false;
+    return;
+  }
+  c->paint_left_invalid = invalid;
+  c->last_paint_events = invalid ? c->paint_events : std::string();
+}
+
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   HostState& s = state();
   auto bw = s.by_window.find(hwnd);
@@ -332,9 +349,14 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (auto_drag(c, msg, wp, lp)) return 0;
   HCTL hctl = c->hctl;
   CONTROLPROC proc = c->model->model->ctlproc;
+  if (msg == WM_PAINT) {
+    ++c->painting;
+    c->paint_events.clear();
+  }
   ++call_depth;
   LRESULT r = proc(hctl, hwnd, static_cast<WORD>(msg), wp, lp);
   --call_depth;
+  if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
   if (call_depth == 0 && !s.creating) graveyard().clear();
   return r;
@@ -434,6 +456,14 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   Model* m = mit->second.get();
   if (parent && !IsWindow(parent)) {
     if (error) *error = "the parent window does not exist";
+    return 0;
+  }
+  if (!name.empty() && !valid_control_name(name)) {
+    if (error) *error = "'" + name + "' is not a valid control name";
+    return 0;
+  }
+  if (!name.empty() && find_control(form_of(parent), name)) {
+    if (error) *error = "a control named '" + name + "' exists already";
     return 0;
   }
   const CONTROLMODEL* cm = m->model;
