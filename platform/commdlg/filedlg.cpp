@@ -305,7 +305,9 @@ struct FileDialog : Dialog {
       std::vector<std::string> typed = split(text.size() >= 2 && text[1] == ':' ? text.substr(2) : text, '\\');
       if (k == Kind::Missing) {
         bool parent_exists = !typed.empty() && missing_at + 1 >= typed.size() && text.back() != '\\';
-        if (!parent_exists && (ofn->Flags & OFN_PATHMUSTEXIST)) {
+        // A drive that is not mapped holds no path at all.
+        bool no_drive = text.size() >= 2 && text[1] == ':' && !drive_mapped(text[0]);
+        if (no_drive || (!parent_exists && (ofn->Flags & OFN_PATHMUSTEXIST))) {
           box(text + "\nPath does not exist.\nPlease verify the correct path was given.");
           return;
         }

@@ -312,6 +312,8 @@ TEST_F(FileDialogs, PromptsKeepTheDialogUp) {
       {false, OFN_PATHMUSTEXIST, {}, {"nodir\\x.txt"}, "nodir\\x.txt\nPath does not exist.", FALSE, ""},
       {false, 0, {}, {"a|b.txt"}, "a|b.txt\nThis filename is not valid.", FALSE, ""},
       {true, OFN_PATHMUSTEXIST, {}, {"new.txt"}, nullptr, TRUE, "D:\\DATA\\new.txt"},
+      {true, 0, {}, {"q:\\new.txt"}, "q:\\new.txt\nPath does not exist.", FALSE, ""},
+      {true, 0, {}, {"nodir\\new.txt"}, nullptr, TRUE, "D:\\DATA\\nodir\\new.txt"},
       {true, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, {}, {"new.txt"}, "new.txt\nFile not found.", FALSE, ""},
       {true, OFN_OVERWRITEPROMPT, {IDNO, IDYES}, {"NOTES.TXT", "NOTES.TXT"},
        "D:\\DATA\\notes.txt already exists.\nDo you want to replace it?", TRUE, "D:\\DATA\\notes.txt"},
