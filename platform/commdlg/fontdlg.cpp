@@ -244,6 +244,12 @@ struct FontDialog : Dialog {
     finish(true);
   }
 
+  void choose_face(int i) {
+    face = i;
+    if (faces[size_t(i)].raster) size = nearest_raster(size);
+    fill_sizes();
+  }
+
   void draw_color_item(const DRAWITEMSTRUCT* di) {
     if (int16_t(di->itemID) < 0 || di->itemID >= 16) return;
     HDC dc = di->hDC;
@@ -277,11 +283,13 @@ struct FontDialog : Dialog {
           case cmb1:
             if (code == CBN_SELCHANGE) {
               int i = int16_t(SendMessage(item(cmb1), CB_GETCURSEL, 0, 0));
-              if (i >= 0 && i < int(faces.size())) {
-                face = i;
-                if (faces[size_t(i)].raster) size = nearest_raster(size);
-                fill_sizes();
-              }
+              if (i >= 0 && i < int(faces.size())) choose_face(i);
+            } else if (code == CBN_EDITCHANGE) {
+              // A face typed in full is chosen as if picked from the list.
+              char buf[LF_FACESIZE + 16] = {};
+              GetWindowText(item(cmb1), buf, sizeof buf);
+              for (size_t i = 0; i < faces.size(); ++i)
+                if (ieq(faces[i].name, buf) && int(i) != face) choose_face(int(i));
             }
             return TRUE;
           case cmb2:
