@@ -86,9 +86,11 @@ void w16_commdlg_clear(void);
 
 // ---------------------------------------------------------------- driving a dialog
 // Runs `fn` once, when the next dialog that runs modally is shown and its loop
-// is idle (to drive it with input, read it or take screenshots). `fn` may end
-// the dialog; when it leaves the dialog up with nothing more to do, the dialog
-// ends as cancelled once its loop can no longer progress (headless).
+// is idle (to drive it with input, read it or take screenshots). Input that
+// `fn` sends goes through the dialog's loop after it returns; `fn` may arm the
+// call again for the next idle turn, or end the dialog. A dialog left up with
+// nothing more to do ends as cancelled once its loop can no longer progress
+// (headless).
 typedef void (*W16CDIDLEPROC)(HWND dialog, void* data);
 void w16_commdlg_on_idle(W16CDIDLEPROC fn, void* data);
 // The dialog now running (0 for none).
