@@ -188,6 +188,31 @@ TEST_F(ColorDialogs, MouseOnSwatchesSpectrumAndLuminance) {
   EXPECT_EQ(cc.rgbResult, RGB(48, 207, 128));
 }
 
+TEST_F(ColorDialogs, ArrowKeysMoveInTheGrids) {
+  // Red is basic colour 8; the basic grid has the focus first.
+  std::string rgb;
+  int focus = 0;
+  drive({[&](HWND) {
+           focus = GetDlgCtrlID(GetFocus());
+           w16_key_press(VK_RIGHT);
+           w16_key_press(VK_DOWN);
+         },
+         [&](HWND d) {
+           rgb = text_of(d, COLOR_RED) + "," + text_of(d, COLOR_GREEN) + "," + text_of(d, COLOR_BLUE);
+           EXPECT_TRUE(w16_screenshot_window(d, out_path("color_keys").c_str()));
+           // Alt+C: the custom colours; Left from the first wraps to the eighth.
+           w16_key_down(VK_MENU, 0, 0);
+           w16_key_press('C');
+           w16_key_up(VK_MENU, 0);
+           w16_key_press(VK_LEFT);
+           w16_key_press(VK_RETURN);
+         }});
+  ASSERT_TRUE(ChooseColor(&cc));
+  EXPECT_EQ(focus, COLOR_BOX1);
+  EXPECT_EQ(rgb, "255,128,64");
+  EXPECT_EQ(cc.rgbResult, custom[7]);
+}
+
 TEST_F(ColorDialogs, FlagsChooseTheStartingForm) {
   struct Case {
     DWORD flags;
