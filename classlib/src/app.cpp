@@ -358,7 +358,7 @@ POINT client_point(Component* target, POINT screen) {
 void Application::drag_move(POINT screen, bool drop) {
   Component* source = drag_source_;
   Component* target = component_at(screen);
-  auto over = [&](Component* t, DragState st) {
+  auto notify = [&](Component* t, const char* event, DragState st) {
     EventArgs a;
     a.sender = t;
     a.source = source;
@@ -366,10 +366,10 @@ void Application::drag_move(POINT screen, bool drop) {
     a.x = p.x;
     a.y = p.y;
     a.state = st;
-    a.accept = false;
-    guard([&] { t->fire("DragOver", a); });
+    guard([&] { t->fire(event, a); });
     return a.accept;
   };
+  auto over = [&](Component* t, DragState st) { return notify(t, "DragOver", st); };
   if (target != drag_target_) {
     Component* old = drag_target_;
     drag_target_ = target;
@@ -384,15 +384,7 @@ void Application::drag_move(POINT screen, bool drop) {
   if (drop) {
     bool accepted = drag_accepted_;
     cancel_drag();
-    if (target && accepted) {
-      EventArgs a;
-      a.sender = target;
-      a.source = source;
-      POINT p = client_point(target, screen);
-      a.x = p.x;
-      a.y = p.y;
-      guard([&] { target->fire("DragDrop", a); });
-    }
+    if (target && accepted) notify(target, "DragDrop", DragState::Move);
     return;
   }
   screen_cursor(drag_capture_);

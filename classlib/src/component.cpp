@@ -222,25 +222,19 @@ WinControl::~WinControl() {
   if (brush_) DeleteObject(brush_);
 }
 
-int WinControl::left() const {
-  if (!hwnd_) return x_;
+// The window's left-top corner in its parent's client pixels (screen for a top-level one).
+static POINT origin(HWND hwnd) {
   RECT r;
-  GetWindowRect(hwnd_, &r);
+  GetWindowRect(hwnd, &r);
   POINT p{r.left, r.top};
-  HWND parent = GetParent(hwnd_);
-  if (parent && (GetWindowLong(hwnd_, GWL_STYLE) & WS_CHILD)) ScreenToClient(parent, &p);
-  return p.x;
+  HWND parent = GetParent(hwnd);
+  if (parent && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) ScreenToClient(parent, &p);
+  return p;
 }
 
-int WinControl::top() const {
-  if (!hwnd_) return y_;
-  RECT r;
-  GetWindowRect(hwnd_, &r);
-  POINT p{r.left, r.top};
-  HWND parent = GetParent(hwnd_);
-  if (parent && (GetWindowLong(hwnd_, GWL_STYLE) & WS_CHILD)) ScreenToClient(parent, &p);
-  return p.y;
-}
+int WinControl::left() const { return hwnd_ ? origin(hwnd_).x : x_; }
+
+int WinControl::top() const { return hwnd_ ? origin(hwnd_).y : y_; }
 
 int WinControl::width() const {
   if (!hwnd_) return w_;
@@ -337,6 +331,10 @@ bool WinControl::apply(const std::string& key, const std::vector<std::string>& w
     own_color_ = true;
     return true;
   }
+  if (key == "Flat" && words.size() == 1 && parse_bool(words[0], &b)) {
+    flat_setting_ = b ? 1 : 0;
+    return true;
+  }
   return Component::apply(key, words);
 }
 
@@ -355,7 +353,33 @@ Component* WinControl::windowless_at(POINT p) const {
   return nullptr;
 }
 
+bool WinControl::three_d() const {
+  if (flat_setting_ >= 0) return flat_setting_ == 0;
+  return form_ && !form_->flat();
+}
+
 void WinControl::paint_children(HDC dc) {
+  // the sunken frame just outside edits and lists
+  for (Component* c : children_) {
+    auto* w = dynamic_cast<WinControl*>(c);
+    if (!w || !w->hwnd_ || !IsWindowVisible(w->hwnd_) || !w->three_d()) continue;
+    if (!dynamic_cast<Edit*>(c) && !dynamic_cast<ListBox*>(c) && !dynamic_cast<ComboBox*>(c) &&
+        !dynamic_cast<SpinEdit*>(c))
+      continue;
+    int l = w->left() - 1, t = w->top() - 1, r = l + w->width() + 1, b = t + w->height() + 1;
+    HPEN gray = CreatePen(PS_SOLID, 1, 0x808080), white = CreatePen(PS_SOLID, 1, 0xFFFFFF);
+    HGDIOBJ old = SelectObject(dc, gray);
+    MoveTo(dc, l, b);
+    LineTo(dc, l, t);
+    LineTo(dc, r + 1, t);
+    SelectObject(dc, white);
+    MoveTo(dc, r, t + 1);
+    LineTo(dc, r, b);
+    LineTo(dc, l, b);
+    SelectObject(dc, old);
+    DeleteObject(gray);
+    DeleteObject(white);
+  }
   for (Component* c : children_) {
     if (!c->windowless() || !c->visible()) continue;
     int saved = SaveDC(dc);

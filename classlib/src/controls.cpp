@@ -420,29 +420,40 @@ void Edit::command(WORD code) {
   if (code == EN_CHANGE) fire("Change");
 }
 
-void ComboBox::add(const std::string& item) {
-  if (hwnd_) SendMessage(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+namespace {
+
+// The item messages of a combo box and of a list box.
+struct ItemMessages {
+  UINT add, reset, count, cursel, text;
+};
+constexpr ItemMessages kComboItems{CB_ADDSTRING, CB_RESETCONTENT, CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXT};
+constexpr ItemMessages kListItems{LB_ADDSTRING, LB_RESETCONTENT, LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXT};
+
+void add_item(HWND h, const ItemMessages& m, const std::string& item) {
+  if (h) SendMessage(h, m.add, 0, reinterpret_cast<LPARAM>(item.c_str()));
+}
+void clear_items(HWND h, const ItemMessages& m) {
+  if (h) SendMessage(h, m.reset, 0, 0);
+}
+int item_count(HWND h, const ItemMessages& m) { return h ? static_cast<int>(SendMessage(h, m.count, 0, 0)) : 0; }
+int selected_item(HWND h, const ItemMessages& m) { return h ? static_cast<int16_t>(SendMessage(h, m.cursel, 0, 0)) : -1; }
+std::string item_text(HWND h, const ItemMessages& m, int i) {
+  char buf[512] = {0};
+  if (!h || i < 0 || i >= item_count(h, m)) return {};
+  SendMessage(h, m.text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
+  return buf;
 }
 
-void ComboBox::clear() {
-  if (hwnd_) SendMessage(hwnd_, CB_RESETCONTENT, 0, 0);
-}
+}  // namespace
 
-int ComboBox::count() const { return hwnd_ ? static_cast<int>(SendMessage(hwnd_, CB_GETCOUNT, 0, 0)) : 0; }
-
-int ComboBox::item_index() const {
-  return hwnd_ ? static_cast<int16_t>(SendMessage(hwnd_, CB_GETCURSEL, 0, 0)) : -1;
-}
+void ComboBox::add(const std::string& item) { add_item(hwnd_, kComboItems, item); }
+void ComboBox::clear() { clear_items(hwnd_, kComboItems); }
+int ComboBox::count() const { return item_count(hwnd_, kComboItems); }
+int ComboBox::item_index() const { return selected_item(hwnd_, kComboItems); }
+std::string ComboBox::item(int i) const { return item_text(hwnd_, kComboItems, i); }
 
 void ComboBox::set_item_index(int i) {
   if (hwnd_) SendMessage(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-}
-
-std::string ComboBox::item(int i) const {
-  char buf[512] = {0};
-  if (!hwnd_ || i < 0 || i >= count()) return {};
-  SendMessage(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
-  return buf;
 }
 
 bool ComboBox::apply(const std::string& key, const std::vector<std::string>& words) {
@@ -458,26 +469,11 @@ void ComboBox::command(WORD code) {
   if (code == CBN_SELCHANGE) fire("Change");
 }
 
-void ListBox::add(const std::string& item) {
-  if (hwnd_) SendMessage(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-}
-
-void ListBox::clear() {
-  if (hwnd_) SendMessage(hwnd_, LB_RESETCONTENT, 0, 0);
-}
-
-int ListBox::count() const { return hwnd_ ? static_cast<int>(SendMessage(hwnd_, LB_GETCOUNT, 0, 0)) : 0; }
-
-std::string ListBox::item(int i) const {
-  char buf[512] = {0};
-  if (!hwnd_ || i < 0 || i >= count()) return {};
-  SendMessage(hwnd_, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
-  return buf;
-}
-
-int ListBox::item_index() const {
-  return hwnd_ ? static_cast<int16_t>(SendMessage(hwnd_, LB_GETCURSEL, 0, 0)) : -1;
-}
+void ListBox::add(const std::string& item) { add_item(hwnd_, kListItems, item); }
+void ListBox::clear() { clear_items(hwnd_, kListItems); }
+int ListBox::count() const { return item_count(hwnd_, kListItems); }
+std::string ListBox::item(int i) const { return item_text(hwnd_, kListItems, i); }
+int ListBox::item_index() const { return selected_item(hwnd_, kListItems); }
 
 bool ListBox::apply(const std::string& key, const std::vector<std::string>& words) {
   long n;

@@ -150,6 +150,8 @@ class WinControl : public Component {
   void set_color(Color c);
   // The colour of a child's text and background (WM_CTLCOLOR).
   HBRUSH background_brush();
+  // A sunken 3-D frame around edits and lists unless they or their form are flat.
+  bool three_d() const;
   bool apply(const std::string& key, const std::vector<std::string>& words) override;
 
   // Messages of the window; answers true with *r set when handled.
@@ -175,6 +177,7 @@ class WinControl : public Component {
   bool own_font_ = false;
   Color color_ = sys_color(COLOR_BTNFACE);
   bool own_color_ = false;
+  int flat_setting_ = -1;  // -1: as the form
   HFONT hfont_ = 0;
   HBRUSH brush_ = 0;
   COLORREF brush_colour_ = 0;
