@@ -16,5 +16,5 @@ function(vx_test name)
 endfunction()
 
 # Resource scripts compiled into a target: vx_add_resources(TARGET SCRIPT)
-include(resources OPTIONAL)
+include(resources)
 include(vxcontrol)

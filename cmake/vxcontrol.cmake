@@ -1,4 +1,5 @@
-# vx_control_library(NAME VXTREE SOURCES ... [RESOURCES script] [TITLE "..."] [VERSION "..."])
+# vx_control_library(NAME VXTREE SOURCES ... [RESOURCES script] [TITLE "..."] [VERSION "..."]
+#                    [STANDALONE])
 #
 # One control library: the ELF shared object ${VX_VBX_DIR}/NAME.VBX, built with
 # hidden visibility (only VXAPI entry points are exported), with the per-control
@@ -11,6 +12,8 @@
 # row there, and must match the row otherwise.
 # A library that exports GETCONTROLCOLOR adds the compile definition
 # VX_EXPORT_GETCONTROLCOLOR to its target.
+# STANDALONE: a library of the tests that talks to the host on its own, without
+# the module of common/ and its resources; RESOURCES is then compiled as it is.
 
 set(VX_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR}/../common)
 get_filename_component(VX_COMMON_DIR ${VX_COMMON_DIR} ABSOLUTE)
@@ -84,9 +87,16 @@ function(vx_about_caption name var)
 endfunction()
 
 function(vx_control_library)
-  cmake_parse_arguments(V "" "NAME;RESOURCES;TITLE;VERSION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(V "STANDALONE" "NAME;RESOURCES;TITLE;VERSION" "SOURCES" ${ARGN})
   if(NOT V_NAME MATCHES "^VX[A-Z0-9_]+$")
     message(FATAL_ERROR "vx_control_library: NAME must be the upper-case file name, e.g. VXTREE")
+  endif()
+  if(V_STANDALONE)
+    vx_library_target(${V_NAME} ${V_SOURCES})
+    if(V_RESOURCES)
+      vx_add_resources(${V_NAME} ${V_RESOURCES})
+    endif()
+    return()
   endif()
   # The About lines come from the table; a library without a row (the test
   # libraries) passes both. TITLE and VERSION given for a library with a row
@@ -106,37 +116,41 @@ function(vx_control_library)
   endif()
   vx_about_caption(${V_NAME} caption)
 
-  add_library(${V_NAME} SHARED ${V_SOURCES} ${VX_COMMON_SOURCES})
-  set_target_properties(${V_NAME} PROPERTIES
-    PREFIX "" SUFFIX ".VBX" OUTPUT_NAME ${V_NAME}
-    LIBRARY_OUTPUT_DIRECTORY ${VX_VBX_DIR}
-    CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  vx_warnings(${V_NAME})
+  vx_library_target(${V_NAME} ${V_SOURCES} ${VX_COMMON_SOURCES})
   target_include_directories(${V_NAME} PRIVATE ${VX_COMMON_DIR}/include)
-  target_link_libraries(${V_NAME} PRIVATE vxhost_contract win16)
-  if(TARGET win16dll)
-    target_link_libraries(${V_NAME} PRIVATE win16dll)
-  endif()
-  if(NOT VX_SANITIZE)
-    target_link_options(${V_NAME} PRIVATE -Wl,-z,defs)
-  endif()
+  # Every library, with its About lines, for the tests that go over all of them.
+  set_property(GLOBAL APPEND PROPERTY VX_CONTROL_LIBRARIES ${V_NAME})
+  set_target_properties(${V_NAME} PROPERTIES
+    VX_ABOUT_CAPTION "${caption}" VX_ABOUT_TITLE "${V_TITLE}" VX_ABOUT_VERSION "${V_VERSION}")
 
   # The common resources, with this library's caption, title and version, and
   # the library's own script included after them.
-  if(COMMAND vx_add_resources)
-    set(VX_ABOUT_CAPTION "${caption}")
-    set(VX_ABOUT_TITLE "${V_TITLE}")
-    set(VX_ABOUT_VERSION "${V_VERSION}")
-    set(VX_COMMON_RES "${VX_COMMON_DIR}/resources")
-    set(script ${CMAKE_CURRENT_BINARY_DIR}/${V_NAME}.rc)
-    configure_file(${VX_COMMON_DIR}/resources/about.rc.in ${script}.in @ONLY)
-    file(READ ${script}.in text)
-    if(V_RESOURCES)
-      get_filename_component(own ${V_RESOURCES} ABSOLUTE)
-      string(APPEND text "\ninclude \"${own}\"\n")
-    endif()
-    file(WRITE ${script}.tmp "${text}")
-    file(COPY_FILE ${script}.tmp ${script} ONLY_IF_DIFFERENT)
-    vx_add_resources(${V_NAME} ${script})
+  set(VX_ABOUT_CAPTION "${caption}")
+  set(VX_ABOUT_TITLE "${V_TITLE}")
+  set(VX_ABOUT_VERSION "${V_VERSION}")
+  set(VX_COMMON_RES "${VX_COMMON_DIR}/resources")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${V_NAME}.rc)
+  configure_file(${VX_COMMON_DIR}/resources/about.rc.in ${script}.in @ONLY)
+  file(READ ${script}.in text)
+  if(V_RESOURCES)
+    get_filename_component(own ${V_RESOURCES} ABSOLUTE)
+    string(APPEND text "\ninclude \"${own}\"\n")
+  endif()
+  file(WRITE ${script}.tmp "${text}")
+  file(COPY_FILE ${script}.tmp ${script} ONLY_IF_DIFFERENT)
+  vx_add_resources(${V_NAME} ${script})
+endfunction()
+
+# The shared object NAME.VBX from the sources, as every control library is built.
+function(vx_library_target name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".VBX" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${VX_VBX_DIR}
+    CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  vx_warnings(${name})
+  target_link_libraries(${name} PRIVATE vxhost_contract win16 win16dll)
+  if(NOT VX_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
   endif()
 endfunction()

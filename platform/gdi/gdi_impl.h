@@ -199,7 +199,8 @@ PenPaint realize_pen(DC* dc);
 // the last point of an open line is not drawn (for a 1-pixel pen).
 void stroke_path(DC* dc, const std::vector<std::pair<int32_t, int32_t>>& pts, bool closed, const PenPaint& pen);
 void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
-                        SpanSet& out);
+                        SpanSet& out,
+                        int32_t row_lo = INT32_MIN, int32_t row_hi = INT32_MAX);
 
 // ---- icons ----
 struct IconObj {

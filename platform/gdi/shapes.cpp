@@ -50,14 +50,96 @@ struct StyleCursor {
     }
     return on;
   }
+  // Moves on by m pixels without drawing them.
+  void skip(int64_t m) {
+    if (runs.empty() || m <= 0) return;
+    int64_t total = 0, pos = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      if (i < run) pos += runs[i];
+      total += runs[i];
+    }
+    pos = (pos + (runs[run] - left) + m) % total;
+    for (run = 0; pos >= runs[run]; ++run) pos -= runs[run];
+    left = runs[run] - static_cast<int>(pos);
+  }
 };
 
-// A one-pixel line from a to b, b excluded (Bresenham).
+// Rows [lo, hi) of the clip bounds widened by `margin`: what a figure needs to
+// generate, the rest being clipped away anyway.
+struct RowLimit {
+  int32_t lo, hi;
+};
+static RowLimit row_limit(DC* dc, int32_t margin) {
+  const IRect& cb = clip_bounds(dc);
+  if (cb.empty()) return RowLimit{0, 0};
+  return RowLimit{cb.top - margin, cb.bottom + margin};
+}
+
+// The first step i in [lo, hi) at which pred turns true (pred is false, then
+// true, as i grows); hi when it never does.
+template <typename Pred>
+static int64_t first_step(int64_t lo, int64_t hi, Pred pred) {
+  while (lo < hi) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    if (pred(mid)) hi = mid;
+    else lo = mid + 1;
+  }
+  return lo;
+}
+
+// A one-pixel line from a to b, b excluded (Bresenham). Only the steps whose
+// pixels fall inside the clip bounds are stepped; the others are skipped in
+// one move, the pen style advancing over them.
 static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, bool include_end) {
   int32_t x = a.first, y = a.second;
   int32_t dx = std::abs(b.first - x), dy = std::abs(b.second - y);
   int32_t sxs = x < b.first ? 1 : -1, sys = y < b.second ? 1 : -1;
   int32_t n = std::max(dx, dy) + (include_end ? 1 : 0);
+  // Along the major axis the position moves one pixel a step; across it,
+  // after i steps, by floor((2 minor i + major - 1) / (2 major)).
+  const bool xmajor = dx >= dy;
+  const int64_t major = xmajor ? dx : dy, minor = xmajor ? dy : dx;
+  const int32_t m0 = xmajor ? x : y, c0 = xmajor ? y : x, ms = xmajor ? sxs : sys, cs = xmajor ? sys : sxs;
+  auto across = [&](int64_t i) { return major ? (2 * minor * i + major - 1) / (2 * major) : 0; };
+  const IRect& cb = clip_bounds(dc);
+  const int64_t mlo = xmajor ? cb.left : cb.top, mhi = xmajor ? cb.right : cb.bottom;
+  const int64_t clo = xmajor ? cb.top : cb.left, chi = xmajor ? cb.bottom : cb.right;
+  int64_t lo = 0, hi = n;
+  if (cb.empty()) {
+    hi = 0;
+  } else if (ms > 0) {
+    lo = std::max<int64_t>(lo, mlo - m0);
+    hi = std::min<int64_t>(hi, mhi - m0);
+  } else {
+    lo = std::max<int64_t>(lo, m0 - mhi + 1);
+    hi = std::min<int64_t>(hi, m0 - mlo + 1);
+  }
+  if (lo < hi) {
+    auto cpos = [&](int64_t i) { return c0 + cs * across(i); };
+    if (cs > 0) {
+      lo = first_step(lo, hi, [&](int64_t i) { return cpos(i) >= clo; });
+      hi = first_step(lo, hi, [&](int64_t i) { return cpos(i) >= chi; });
+    } else {
+      lo = first_step(lo, hi, [&](int64_t i) { return cpos(i) < chi; });
+      hi = first_step(lo, hi, [&](int64_t i) { return cpos(i) < clo; });
+    }
+  }
+  if (lo >= hi) {
+    st.skip(n);
+    return;
+  }
+  st.skip(lo);
+  const int64_t k = across(lo);
+  if (xmajor) {
+    x = static_cast<int32_t>(m0 + ms * lo);
+    y = static_cast<int32_t>(c0 + cs * k);
+  } else {
+    y = static_cast<int32_t>(m0 + ms * lo);
+    x = static_cast<int32_t>(c0 + cs * k);
+  }
+  const int64_t err_at = 2 * minor - major + 2 * minor * lo - 2 * major * k;
+  const int64_t skipped_after = n - hi;
+  n = static_cast<int32_t>(hi - lo);
   uint32_t bk = device_color(dc, dc->s.bk);
   bool opaque_gaps = dc->s.bk_mode == OPAQUE;
   int rop = dc->s.rop2;
@@ -68,7 +150,7 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
       pixel_rop2(dc, px, py, bk, rop);
   };
   if (dx >= dy) {
-    int32_t err = 2 * dy - dx;
+    int64_t err = err_at;
     for (int32_t i = 0; i < n; ++i) {
       plot(x, y);
       if (err > 0) {
@@ -79,7 +161,7 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
       x += sxs;
     }
   } else {
-    int32_t err = 2 * dx - dy;
+    int64_t err = err_at;
     for (int32_t i = 0; i < n; ++i) {
       plot(x, y);
       if (err > 0) {
@@ -90,17 +172,20 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
       y += sys;
     }
   }
+  st.skip(skipped_after);
 }
 
 // Pixels whose centres lie within `r` of the segment a-b (a round-ended band).
 // A centre exactly on the band's edge counts only on its top or left side, so
 // a band of width 2r covers 2r pixels across: each sample point is nudged
 // right and down by kNudge.
-static void capsule(SpanSet& s, Pt a, Pt b, double r) {
+static void capsule(SpanSet& s, Pt a, Pt b, double r, RowLimit rows) {
   constexpr double kNudge = 1e-6;
   double ax = a.first + 0.5, ay = a.second + 0.5, bx = b.first + 0.5, by = b.second + 0.5;
   double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
   int32_t y0 = int32_t(std::floor(std::min(ay, by) - r)), y1 = int32_t(std::ceil(std::max(ay, by) + r));
+  y0 = std::max(y0, rows.lo);
+  y1 = std::min(y1, rows.hi - 1);
   for (int32_t y = y0; y <= y1; ++y) {
     double yc = y + 0.5 + kNudge;
     double lo = 1e300, hi = -1e300;
@@ -152,15 +237,16 @@ void stroke_path(DC* dc, const std::vector<Pt>& pts, bool closed, const PenPaint
   }
   SpanSet s;
   double r = pen.width / 2.0;
-  if (pts.size() == 1) capsule(s, pts[0], pts[0], r);
-  for (size_t i = 0; i + 1 < pts.size(); ++i) capsule(s, pts[i], pts[i + 1], r);
-  if (closed && pts.size() > 2) capsule(s, pts.back(), pts.front(), r);
+  const RowLimit rows = row_limit(dc, 0);
+  if (pts.size() == 1) capsule(s, pts[0], pts[0], r, rows);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) capsule(s, pts[i], pts[i + 1], r, rows);
+  if (closed && pts.size() > 2) capsule(s, pts.back(), pts.front(), r, rows);
   s.normalize();
   fill_spans_color(dc, s, pen.color, dc->s.rop2);
 }
 
 void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
-                        SpanSet& out) {
+                        SpanSet& out, int32_t row_lo, int32_t row_hi) {
   struct Edge {
     double x0, y0, x1, y1;
     int dir;
@@ -181,7 +267,9 @@ void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>
   }
   if (edges.empty()) return;
   std::vector<std::pair<double, int>> xs;
-  for (int32_t y = int32_t(std::floor(ymin)); y <= int32_t(std::ceil(ymax)); ++y) {
+  const int32_t first = std::max<int32_t>(int32_t(std::floor(ymin)), row_lo);
+  const int32_t last = std::min<int32_t>(int32_t(std::ceil(ymax)), row_hi - 1);
+  for (int32_t y = first; y <= last; ++y) {
     double yc = y + 0.5;
     xs.clear();
     for (const Edge& e : edges)
@@ -274,21 +362,22 @@ struct Parts {
   SpanSet outline, interior;
 };
 
-static Parts figure_parts(const Figure& box, const PenPaint& pen) {
+// Only the rows inside `rows` are made: the others would be clipped away.
+static Parts figure_parts(const Figure& box, const PenPaint& pen, RowLimit rows) {
   Parts p;
   if (pen.null) {
     // Without a pen the figure is one pixel smaller in width and height.
     Figure f = box;
     f.r -= 1, f.b -= 1;
     if (f.shape == Shape::Round) f.ew = std::max(0, f.ew - 1), f.eh = std::max(0, f.eh - 1);
-    for (int32_t y = f.t; y < f.b; ++y) {
+    for (int32_t y = std::max(f.t, rows.lo); y < std::min(f.b, rows.hi); ++y) {
       Row r = f.row(y);
       if (!r.empty()) p.interior.add(y, r.x0, r.x1 + 1);
     }
     return p;
   }
   if (pen.width <= 1) {
-    for (int32_t y = box.t; y < box.b; ++y) {
+    for (int32_t y = std::max(box.t, rows.lo); y < std::min(box.b, rows.hi); ++y) {
       Row r = box.row(y), up = box.row(y - 1), dn = box.row(y + 1);
       if (r.empty()) continue;
       int32_t in0 = r.x0 + 1, in1 = r.x1 - 1;
@@ -311,7 +400,7 @@ static Parts figure_parts(const Figure& box, const PenPaint& pen) {
   int32_t w = pen.width;
   Figure outer = pen.inside_frame ? box : box.deflate(-((w - 1) / 2));
   Figure inner = outer.deflate(w);
-  for (int32_t y = outer.t; y < outer.b; ++y) {
+  for (int32_t y = std::max(outer.t, rows.lo); y < std::min(outer.b, rows.hi); ++y) {
     Row r = outer.row(y);
     if (r.empty()) continue;
     Row in = inner.row(y);
@@ -334,7 +423,7 @@ static Figure make_figure(DC* dc, Shape shape, int l, int t, int r, int b, int e
 
 static void draw_figure(DC* dc, const Figure& f) {
   PenPaint pen = realize_pen(dc);
-  Parts parts = figure_parts(f, pen);
+  Parts parts = figure_parts(f, pen, row_limit(dc, 0));
   BrushPaint brush = realize_brush(dc, dc->s.brush);
   fill_spans_brush(dc, parts.interior, brush, dc->s.rop2);
   if (!pen.null) fill_spans_color(dc, parts.outline, pen.color, dc->s.rop2);
@@ -371,7 +460,7 @@ static void draw_arc(DC* dc, ArcKind kind, int l, int t, int r, int b, int xs, i
   PenPaint pen = realize_pen(dc);
   PenPaint outline_pen = pen;
   if (outline_pen.null) outline_pen.width = 1;
-  Parts parts = figure_parts(f, kind == ArcKind::Arc && pen.null ? outline_pen : pen);
+  Parts parts = figure_parts(f, kind == ArcKind::Arc && pen.null ? outline_pen : pen, row_limit(dc, 0));
   // Tests pixels one by one, so only inside the clip.
   const IRect& cb = clip_bounds(dc);
   auto filter = [&](const SpanSet& in, auto keep) {
@@ -490,7 +579,8 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) 
     p += counts[i];
   }
   SpanSet fill;
-  fill_polygon_spans(polys, dc->s.fill_mode == WINDING, fill);
+  const RowLimit rows = row_limit(dc, 0);
+  fill_polygon_spans(polys, dc->s.fill_mode == WINDING, fill, rows.lo, rows.hi);
   fill_spans_brush(dc, fill, realize_brush(dc, dc->s.brush), dc->s.rop2);
   PenPaint pen = realize_pen(dc);
   for (auto& o : outlines) stroke_path(dc, o, true, pen);

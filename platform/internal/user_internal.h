@@ -73,6 +73,7 @@ struct Window {
   bool nc_dirty = false;    // WM_NCPAINT due
   bool internal_paint = false;
   bool in_paint = false;
+  int positioning = 0;      // SetWindowPos calls on this window under way
   unsigned validations = 0; // BeginPaint and Validate* calls, to spot a WM_PAINT left unanswered
 
   ScrollBarState hscroll, vscroll;  // window scroll bars, or the control's (SB_CTL) in vscroll

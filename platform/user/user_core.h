@@ -100,13 +100,23 @@ void send_paint(Window* w);  // WM_PAINT, taking the region of a window that ign
 void invalidate_window_all(Window* w, bool erase, bool frame);
 void on_window_removed_from_screen(const IRect& screen_rect);
 
-// messages (message.cpp)
+// the queue and loop (message.cpp)
 bool take_message(MSG* m, HWND filter, UINT lo, UINT hi, bool remove, bool allow_idle_end);
-void timers_window_gone(HWND h);
-int64_t next_timer_due();
+MSG make_msg(HWND h, UINT m, WPARAM wp, LPARAM lp, DWORD time, POINT pt);
+
+// input and focus (input.cpp)
+// Converts one raw input event into a message (or none); true when `out` was set.
+bool cook_input(const RawInput& in, MSG* out);
+void input_reset();  // forgets the characters given with injected keys
 void set_focus_internal(Window* w);
 void activate_window(Window* w, bool mouse);
 void focus_window_gone(Window* w);
+
+// timers (timer.cpp)
+void timers_window_gone(HWND h);
+int64_t next_timer_due();
+Timer* due_timer(HWND filter);  // the earliest due now, or null
+void purge_timers();            // drops the killed ones
 
 // scroll bars (scrollbar.cpp)
 void scrollbar_track_window(Window* w, int hit, POINT screen_pt);

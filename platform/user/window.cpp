@@ -199,6 +199,40 @@ void destroy_all_windows() {
 
 using namespace w16;
 
+namespace {
+
+int clamp_coord(int v) { return std::clamp(v, -0x8000, 0x7FFF); }
+// A size from a position: the far edge stays a 16-bit coordinate too.
+int clamp_extent(int at, int size) { return std::clamp(size, 0, 0x7FFF - std::max(at, 0)); }
+
+// What is due to be painted, in every window: taken when a window is moved
+// from inside its own paint, and put back when it ends where it began, so
+// that a paint whose handlers move the window and back does not paint again
+// for nothing (and so never cycles through the paint queue).
+struct PaintDue {
+  HWND hwnd;
+  Region update;
+  bool erase, nc_dirty, internal_paint;
+};
+
+void take_paint_due(Window* w, std::vector<PaintDue>* out) {
+  out->push_back(PaintDue{w->hwnd, w->update, w->erase, w->nc_dirty, w->internal_paint});
+  for (Window* c : w->children) take_paint_due(c, out);
+}
+
+void put_back_paint_due(const std::vector<PaintDue>& due) {
+  for (const PaintDue& d : due) {
+    Window* w = window_from(d.hwnd);
+    if (!w) continue;
+    w->update = d.update;
+    w->erase = d.erase;
+    w->nc_dirty = d.nc_dirty;
+    w->internal_paint = d.internal_paint;
+  }
+}
+
+}  // namespace
+
 extern "C" {
 
 HWND CreateWindow(LPCSTR cls, LPCSTR name, DWORD style, int x, int y, int cx, int cy, HWND parent,
@@ -265,8 +299,12 @@ HWND CreateWindowEx(DWORD ex, LPCSTR clsname, LPCSTR name, DWORD style, int x, i
   ++cls->windows;
   HWND h = w->hwnd;
   link(w, parent, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
-  if (cx < 0) cx = 0;
-  if (cy < 0) cy = 0;
+  // Positions and sizes live in the 16-bit coordinate space, so that no sum
+  // of them overflows.
+  x = clamp_coord(x);
+  y = clamp_coord(y);
+  cx = clamp_extent(x, cx);
+  cy = clamp_extent(y, cy);
 
   if (wants_minmax(w)) {
     MINMAXINFO mi;
@@ -423,12 +461,38 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
   return was_disabled;
 }
 
+static BOOL set_window_pos(Window* w, HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
+
 BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   Window* w = window_from(hwnd);
   if (!w || w == S().desktop) return FALSE;
+  if (!w->in_paint || w->positioning) {
+    ++w->positioning;
+    const BOOL r = set_window_pos(w, hwnd, after, x, y, cx, cy, flags);
+    if ((w = window_from(hwnd))) --w->positioning;
+    return r;
+  }
+  std::vector<PaintDue> due;
+  take_paint_due(S().desktop, &due);
+  const IRect wrect = w->wrect, crect = w->crect;
+  const DWORD style = w->style;
+  const std::vector<Window*> siblings = w->parent ? w->parent->children : std::vector<Window*>{};
+  ++w->positioning;
+  const BOOL r = set_window_pos(w, hwnd, after, x, y, cx, cy, flags);
+  if (!(w = window_from(hwnd))) return r;
+  --w->positioning;
+  if (w->wrect == wrect && w->crect == crect && w->style == style &&
+      (w->parent ? w->parent->children : std::vector<Window*>{}) == siblings)
+    put_back_paint_due(due);
+  return r;
+}
+
+static BOOL set_window_pos(Window* w, HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags) {
   UserState& s = S();
-  if (cx < 0) cx = 0;
-  if (cy < 0) cy = 0;
+  x = clamp_coord(x);
+  y = clamp_coord(y);
+  cx = clamp_extent(x, cx);
+  cy = clamp_extent(y, cy);
   IRect old_w = w->wrect, old_c = w->crect;
   IRect old_screen = user_window_screen_rect(w);
   bool was_visible = is_visible_tree(w);
@@ -450,8 +514,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     y = wp.y;
   }
   if (!(flags & SWP_NOSIZE)) {
-    cx = std::max<int>(0, wp.cx);
-    cy = std::max<int>(0, wp.cy);
+    cx = clamp_extent(x, wp.cx);
+    cy = clamp_extent(y, wp.cy);
   }
   IRect nr{x, y, x + cx, y + cy};
   bool moved_or_sized = !(nr == old_w);

@@ -1,7 +1,7 @@
 // The About box through the host's "(About)" road: the dialog from the
 // library's resources, centred at half the free width and a third of the free
 // height, closed by OK and Enter but not by Escape. Also registered to run on
-// a screen narrower than the dialog.
+// a screen narrower than the dialog. Every library's box shows its own lines.
 #include "fixture.h"
 
 #include <algorithm>
@@ -15,7 +15,9 @@ namespace {
 enum class Close { Enter, OkButton };
 
 struct AboutRun {
+  const char* caption = nullptr;
   Close close = Close::Enter;
+  bool shown = false;  // what show_about answered
   int stage = 0;
   int ticks = 0;
   RECT rect{};
@@ -24,13 +26,11 @@ struct AboutRun {
 };
 AboutRun* g_run = nullptr;
 
-const char* const kCaption = "About vxTEST.vbx Custom Control";
-
 // Runs inside the dialog's modal loop.
 void about_tick(HWND, UINT, UINT, DWORD) {
   AboutRun& r = *g_run;
   ++r.ticks;
-  HWND dlg = FindWindow(nullptr, kCaption);
+  HWND dlg = FindWindow(nullptr, r.caption);
   if (!dlg) return;
   switch (r.stage) {
     case 0: {
@@ -63,22 +63,37 @@ void about_tick(HWND, UINT, UINT, DWORD) {
 
 class AboutTest : public HostTest {
  protected:
-  AboutRun run(Close close) {
+  // The box of a control of the library's class (the one class it registers),
+  // loaded at design time as a designer would.
+  AboutRun show(const char* file, const char* caption, Close close) {
     vbx::set_mode(HOSTMODE_DESIGN);
-    load(kBitmapLib);
-    HCTL c = make("vxTEST", 0, 0, 20, 20);
+    const std::vector<std::string> before = vbx::model_names();
+    load(file);
+    std::string cls;
+    for (const std::string& name : vbx::model_names())
+      if (std::find(before.begin(), before.end(), name) == before.end()) cls = name;
     AboutRun r;
+    r.caption = caption;
     r.close = close;
+    HCTL c = make(cls.c_str(), 0, 0, 20, 20);
+    if (!c) return r;
+    EXPECT_EQ(vbx::property_text(c, vbx::property_number(c, "(About)")), "Click on '...' for the About box");
     g_run = &r;
     const UINT timer = SetTimer(form_, 77, 50, about_tick);
     EXPECT_NE(timer, 0);
-    vbx::show_about(c);
+    r.shown = vbx::show_about(c);
     KillTimer(form_, 77);
     g_run = nullptr;
+    return r;
+  }
+
+  AboutRun run(Close close) {
+    const char* const caption = "About vxTEST.vbx Custom Control";
+    AboutRun r = show(kBitmapLib, caption, close);
     int16_t s[4] = {};
     entry<void (*)(int16_t*)>(kBitmapLib, "TESTFRAMESTATE")(s);
     EXPECT_EQ(s[3], 0) << "the popup was destroyed";
-    EXPECT_EQ(FindWindow(nullptr, kCaption), 0);
+    EXPECT_EQ(FindWindow(nullptr, caption), 0);
     return r;
   }
 
@@ -110,6 +125,21 @@ TEST_F(AboutTest, OkButtonClosesTheBox) {
   ASSERT_GE(r.stage, 2) << "the About dialog did not appear";
   EXPECT_LE(r.ticks, 40) << "OK did not close the dialog";
   expect_centred(r);
+}
+
+TEST_F(AboutTest, EveryLibraryShowsItsTitleAndVersion) {
+  for (const Library& lib : kLibraries) {
+    SCOPED_TRACE(lib.file);
+    const AboutRun r = show(lib.file, lib.caption, Close::Enter);
+    EXPECT_TRUE(r.shown);
+    EXPECT_GE(r.stage, 2) << "the About dialog did not appear";
+    EXPECT_LE(r.ticks, 40) << "Enter did not close the dialog";
+    ASSERT_GE(r.texts.size(), 4u);
+    EXPECT_EQ(r.texts[0], lib.title);
+    EXPECT_EQ(r.texts[3], lib.version);
+    EXPECT_EQ(FindWindow(nullptr, lib.caption), 0);
+    EXPECT_TRUE(vbx::unload_library(lib.file));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Shared set-up of the frame and routine tests: the platform and the host
-// started once, the test control libraries loaded through the host, and small
-// picture files written for the picture routines.
+// started once and the test control libraries loaded through the host.
 #pragma once
 
 #include <vxtest/control_test.h>
@@ -17,13 +16,17 @@ namespace frame_test {
 constexpr const char* kBitmapLib = "VXTEST.VBX";  // bitmap-form pictures, popup class "vxABOUT"
 constexpr const char* kIconLib = "VXTESTI.VBX";   // icon-form pictures, popup class "vxPOPUP"
 
-// Picture files, written to the scratch directory.
-// A w x h 24-bit BMP (no colour table) or 8-bit BMP (with one), filled with colour.
-std::string write_bmp(const std::string& name, int w, int h, bool with_palette, COLORREF colour = 0x00336699);
-// A 16 x 16 icon file.
-std::string write_ico(const std::string& name);
-// A placeable metafile with one rectangle.
-std::string write_wmf(const std::string& name);
+// A control library of the build and the lines of its About box.
+struct Library {
+  const char* file;
+  const char* caption;
+  const char* title;
+  const char* version;
+};
+// Every one of them, the test libraries too.
+inline constexpr Library kLibraries[] = {
+#include "libraries.inc"
+};
 
 // The host on a hidden form, no library loaded.
 class HostTest : public vxtest::ControlTest {
@@ -32,7 +35,8 @@ class HostTest : public vxtest::ControlTest {
   void TearDown() override;
 
   // A control of the library's class on the test form.
-  HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "c", x, y, w, h); }
+  // Controls take generated names, unique on the form.
+  HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "", x, y, w, h); }
   // A picture from a file, freed at the end of the test; fails the test on error.
   HPIC picture(const std::string& path);
 

@@ -2,6 +2,8 @@
 // picture property: RECALCPICTURE with the cell addressing, PICTURESIZE, CLOCK_SIZE.
 #include "fixture.h"
 
+#include <vxtest/pictures.h>
+
 namespace frame_test {
 namespace {
 
@@ -11,11 +13,12 @@ using CellFn = BOOL (*)(HCTL, int16_t, POINT*);
 class PictureTest : public HostTest {
  protected:
   HPIC bitmap(int w, int h, bool palette = false) {
-    return picture(write_bmp("b" + std::to_string(w) + "x" + std::to_string(h) + (palette ? "p" : "") + ".bmp", w,
-                             h, palette));
+    return picture(vxtest::write_bmp("b" + std::to_string(w) + "x" + std::to_string(h) + (palette ? "p" : "") + ".bmp",
+                                     w, h, palette ? 8 : 24, 0x00336699));
   }
-  HPIC icon() { return picture(write_ico("i.ico")); }
-  HPIC metafile() { return picture(write_wmf("m.wmf")); }
+  // 16 by 16, white above blue
+  HPIC icon() { return picture(vxtest::write_ico("i.ico", 16, [](int, int y) { return y < 8 ? 0x00FFFFFFu : 0x00FF0000u; })); }
+  HPIC metafile() { return picture(vxtest::write_wmf("m.wmf")); }
   vbx::Status set_picture(HCTL c, HPIC p) { return vbx::set_property(c, TESTPROP_PICTURE, vbx::Value::of(p)); }
 };
 

@@ -1,5 +1,6 @@
-// The resources every control library carries, read from VXTEST.VBX through
-// its instance handle: the ABOUT dialog template and the palette pictures.
+// The resources every control library carries, read from each library of the
+// build through its instance handle: the ABOUT dialog template with the
+// library's own lines, the palette pictures and the icon.
 #include "fixture.h"
 
 #include <win16/dib.h>
@@ -47,7 +48,7 @@ class Bytes {
 };
 
 class ResourceTest : public HostTest {
- protected:
+ public:
   // The locked bytes of a resource, or null.
   const BYTE* lock(HINSTANCE inst, LPCSTR name, LPCSTR type, DWORD* size) {
     HRSRC r = FindResource(inst, name, type);
@@ -58,21 +59,35 @@ class ResourceTest : public HostTest {
     loaded_.push_back(g);
     return static_cast<const BYTE*>(LockResource(g));
   }
-  void TearDown() override {
+  // Runs check on each library in turn, loaded alone.
+  template <typename F>
+  void each_library(F check) {
+    for (const Library& lib : kLibraries) {
+      SCOPED_TRACE(lib.file);
+      HINSTANCE inst = load(lib.file);
+      ASSERT_NE(inst, 0);
+      check(*this, lib, inst);
+      release();
+      EXPECT_TRUE(vbx::unload_library(lib.file));
+    }
+  }
+  void release() {
     for (HGLOBAL g : loaded_) {
       UnlockResource(g);
       FreeResource(g);
     }
     loaded_.clear();
+  }
+  void TearDown() override {
+    release();
     HostTest::TearDown();
   }
   std::vector<HGLOBAL> loaded_;
 };
 
-TEST_F(ResourceTest, AboutDialogTemplate) {
-  HINSTANCE inst = load(kBitmapLib);
+void expect_about_template(ResourceTest& t, const Library& lib, HINSTANCE inst) {
   DWORD size = 0;
-  const BYTE* p = lock(inst, "ABOUT", RT_DIALOG, &size);
+  const BYTE* p = t.lock(inst, "ABOUT", RT_DIALOG, &size);
   ASSERT_NE(p, nullptr);
   Bytes b(p, size);
   EXPECT_EQ(b.dword(), 0x80C000C0u);  // WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT
@@ -82,7 +97,7 @@ TEST_F(ResourceTest, AboutDialogTemplate) {
   EXPECT_TRUE(x == 41 && y == 45 && cx == 192 && cy == 125) << x << "," << y << " " << cx << "x" << cy;
   EXPECT_EQ(b.byte(), 0) << "no menu";
   EXPECT_EQ(b.text(), "") << "the default dialog class";
-  EXPECT_EQ(b.text(), "About vxTEST.vbx Custom Control");
+  EXPECT_EQ(b.text(), lib.caption);
   EXPECT_EQ(b.word(), 8);
   EXPECT_EQ(b.text(), "MS Sans Serif");
 
@@ -94,10 +109,10 @@ TEST_F(ResourceTest, AboutDialogTemplate) {
     const char* text;
   };
   const Item want[] = {
-      {0, 8, 190, 8, 0, kChild | SS_CENTER, 0x82, "vxTEST Custom Control"},
+      {0, 8, 190, 8, 0, kChild | SS_CENTER, 0x82, lib.title},
       {1, 18, 190, 8, 0, kChild | SS_CENTER, 0x82, "One of the vx custom controls"},
       {87, 33, 18, 20, 0, kChild | SS_ICON, 0x82, "MAIN"},
-      {0, 59, 190, 8, 0, kChild | SS_CENTER, 0x82, "Version 0.1"},
+      {0, 59, 190, 8, 0, kChild | SS_CENTER, 0x82, lib.version},
       {0, 79, 190, 8, 0, kChild | SS_CENTER, 0x82, "Free to use in your own programs"},
       {0, 88, 190, 8, 0, kChild | SS_CENTER, 0x82, "Part of the Varnix(tm)"},
       {74, 102, 45, 15, 1, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0x80, "OK"},
@@ -117,8 +132,7 @@ TEST_F(ResourceTest, AboutDialogTemplate) {
   EXPECT_EQ(b.left(), 0u);
 }
 
-TEST_F(ResourceTest, PalettePicturesAndIcon) {
-  HINSTANCE inst = load(kBitmapLib);
+void expect_pictures(ResourceTest& t, const Library&, HINSTANCE inst) {
   struct Row {
     LPCSTR name;
     LPCSTR type;
@@ -135,7 +149,7 @@ TEST_F(ResourceTest, PalettePicturesAndIcon) {
   for (const Row& row : rows) {
     SCOPED_TRACE(IS_INTRESOURCE(row.name) ? std::to_string(reinterpret_cast<uintptr_t>(row.name)) : row.name);
     DWORD size = 0;
-    const BYTE* p = lock(inst, row.name, row.type, &size);
+    const BYTE* p = t.lock(inst, row.name, row.type, &size);
     ASSERT_NE(p, nullptr);
     if (row.type == RT_GROUP_ICON) {
       ASSERT_GE(size, sizeof(GRPICONDIR) + sizeof(GRPICONDIRENTRY));
@@ -146,7 +160,7 @@ TEST_F(ResourceTest, PalettePicturesAndIcon) {
       EXPECT_EQ(dir.idType, 1);
       ASSERT_EQ(dir.idCount, 1);
       EXPECT_TRUE(entry.bWidth == 32 && entry.bHeight == 32 && entry.wBitCount == 4);
-      p = lock(inst, MAKEINTRESOURCE(entry.nID), RT_ICON, &size);
+      p = t.lock(inst, MAKEINTRESOURCE(entry.nID), RT_ICON, &size);
       ASSERT_NE(p, nullptr);
     }
     ASSERT_GE(size, sizeof(BITMAPINFOHEADER));
@@ -158,6 +172,10 @@ TEST_F(ResourceTest, PalettePicturesAndIcon) {
     EXPECT_EQ(h.biPlanes, 1);
   }
 }
+
+TEST_F(ResourceTest, AboutDialogTemplate) { each_library(expect_about_template); }
+
+TEST_F(ResourceTest, PalettePicturesAndIcon) { each_library(expect_pictures); }
 
 }  // namespace
 }  // namespace frame_test

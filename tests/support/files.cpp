@@ -28,34 +28,4 @@ std::string write_scratch(const std::string& name, const std::string& bytes) {
   return path;
 }
 
-std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour) {
-  auto put = [](std::string& s, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  const int stride = (w * 3 + 3) & ~3;
-  std::string s = "BM";
-  put(s, 54 + stride * h, 4);
-  put(s, 0, 4);
-  put(s, 54, 4);
-  put(s, 40, 4);
-  put(s, w, 4);
-  put(s, h, 4);
-  put(s, 1, 2);
-  put(s, 24, 2);
-  for (int i = 0; i < 6; ++i) put(s, 0, 4);
-  for (int y = h - 1; y >= 0; --y) {  // bottom-up rows
-    std::string row;
-    for (int x = 0; x < w; ++x) {
-      COLORREF c = colour(x, y);
-      row += static_cast<char>((c >> 16) & 0xFF);
-      row += static_cast<char>((c >> 8) & 0xFF);
-      row += static_cast<char>(c & 0xFF);
-    }
-    row.resize(stride, '\0');
-    s += row;
-  }
-  static int serial = 0;
-  return write_scratch("picture_" + std::to_string(serial++) + ".bmp", s);
-}
-
 }  // namespace vxtest

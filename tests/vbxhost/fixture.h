@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <vbxhost/vbxhost.h>
+#include <vxtest/files.h>
 #include <win16.h>
 
 #include <string>
@@ -16,14 +17,16 @@ namespace host_test {
 constexpr const char* kLib = "VXHOSTT.VBX";
 constexpr const char* kClass = "vxHOSTT";
 
-// A scratch directory under the build tree (or /tmp).
-std::string scratch_dir();
-// A BMP file of w x h pixels at 1, 4, 8 or 24 bits, every pixel colour 1 of its
-// table (or `rgb` at 24 bits).
+using vxtest::scratch_dir;
+using vxtest::write_wmf;
+// Files in the scratch directory.
+inline std::string write_file(const std::string& name, const std::string& bytes) {
+  return vxtest::write_scratch(name, bytes);
+}
+// A BMP of w x h pixels at 1, 4, 8 or 24 bits, all `rgb` (colour 1 of its table).
 std::string write_bmp(const std::string& name, int w, int h, int bits, COLORREF rgb = 0x00336699);
+// A 16 x 16 icon, all red.
 std::string write_ico(const std::string& name);
-std::string write_wmf(const std::string& name);
-std::string write_file(const std::string& name, const std::string& bytes);
 
 class HostTest : public ::testing::Test {
  protected:

@@ -9,7 +9,7 @@ using vbx::Value;
 
 TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   HCTL a = make("alpha", 5, 6, 70, 30);
-  HCTL b = make("beta #2", 90, 6, 40, 30);  // a name the file must quote
+  HCTL b = make("beta_2", 90, 6, 40, 30);
   HPIC pic = vbx::load_picture(write_bmp("saved.bmp", 3, 3, 4), nullptr);
   ASSERT_NE(pic, 0);
   const std::string tricky = "say \"hi\" \\ then\nnext";
@@ -24,7 +24,7 @@ TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   EXPECT_EQ(set(a, HT_CAPTION, Value::of(std::string("&Cap"))), 0);
   EXPECT_EQ(set(a, HT_TAG, Value::of(std::string("t"))), 0);
   EXPECT_EQ(set(a, HT_BACKCOLOR, Value::of(0x00102030)), 0);
-  EXPECT_EQ(set(a, HT_DATASOURCE, Value::of(std::string("beta #2"))), 0);
+  EXPECT_EQ(set(a, HT_DATASOURCE, Value::of(std::string("beta_2"))), 0);
   EXPECT_EQ(set(b, HT_REJECT, Value::of(9)), 0);
   EXPECT_EQ(set(b, HT_FONTBOLD, Value::of(1)), 0);  // b has a font, a draws with its own
   vbx::free_picture(pic);
@@ -53,7 +53,7 @@ TEST_F(HostTest, SavedStateRoundTripLosesNothing) {
   clear_log();
   std::string err;
   ASSERT_TRUE(vbx::load_form_text(form_, text, &err)) << err;
-  HCTL a2 = vbx::find_control(form_, "alpha"), b2 = vbx::find_control(form_, "beta #2");
+  HCTL a2 = vbx::find_control(form_, "alpha"), b2 = vbx::find_control(form_, "beta_2");
   ASSERT_NE(a2, 0u);
   ASSERT_NE(b2, 0u);
   EXPECT_EQ(snapshot(a2), before_a);
@@ -89,6 +89,9 @@ TEST_F(HostTest, MalformedFormFilesAreRefusedWithTheirLine) {
       {"vxform 1\ncontrol vxHOSTT a\n  15 Items 1\nend\n", 3, "not saved"},
       {"vxform 1\ncontrol vxHOSTT a\nend\ncontrol vxHOSTT a\nend\n", 4, "exists already"},
       {"vxform 1\ncontrol vxHOSTT a b\nend\n", 2, "parent"},
+      {"vxform 1\ncontrol vxHOSTT \"two words\"\nend\n", 2, "not a valid control name"},
+      {"vxform 1\ncontrol vxHOSTT 2nd\nend\n", 2, "not a valid control name"},
+      {"vxform 1\ncontrol vxHOSTT \"a\\nb\"\nend\n", 2, "not a valid control name"},
       {"vxform 1\ncontrol vxHOSTT a\n  13 Picture picture:\"/no/such.bmp\"\nend\n", 3, "cannot read"},
       // well-formed, refused while replaying: the controls made before are taken back
       {"vxform 1\ncontrol vxHOSTT a\n  8 Count 1\nend\ncontrol vxHOSTT b\n  10 Mode 9\nend\n", 6,
@@ -109,6 +112,33 @@ TEST_F(HostTest, MalformedFormFilesAreRefusedWithTheirLine) {
     EXPECT_EQ(vbx::counts().pictures, 0u);
     EXPECT_EQ(vbx::counts().strings, 0u);
   }
+}
+
+// Names are identifiers, unique on the form, so a saved form always reads back.
+TEST_F(HostTest, NamesAreIdentifiersUniqueOnTheirForm) {
+  HCTL a = make("a", 5, 6, 70, 30);
+  HCTL b = make("b", 90, 6, 40, 30);
+  const std::string long41(41, 'x');
+  for (const std::string& bad : {std::string("a"), std::string("A"), std::string(""), std::string("x y"),
+                                 std::string("x\ny"), std::string("_x"), std::string("1x"), long41}) {
+    SCOPED_TRACE(bad);
+    EXPECT_NE(set(b, HT_NAME, Value::of(bad)), 0);
+    Value v;
+    ASSERT_TRUE(vbx::get_property(b, HT_NAME, &v));
+    EXPECT_EQ(v.text, "b");
+  }
+  EXPECT_EQ(set(b, HT_NAME, Value::of(std::string(40, 'y'))), 0);
+  EXPECT_EQ(set(a, HT_NAME, Value::of(std::string("a"))), 0);  // its own name again
+  std::string err;
+  EXPECT_EQ(vbx::create_control("vxHOSTT", "A", form_, 0, 0, 10, 10, &err), 0u);
+  EXPECT_NE(err.find("exists already"), std::string::npos) << err;
+  EXPECT_EQ(vbx::create_control("vxHOSTT", "no good", form_, 0, 0, 10, 10, &err), 0u);
+  EXPECT_NE(err.find("not a valid control name"), std::string::npos) << err;
+  const std::string text = vbx::save_form_text(form_);
+  vbx::destroy_control(a);
+  vbx::destroy_control(b);
+  ASSERT_TRUE(vbx::load_form_text(form_, text, &err)) << err;
+  EXPECT_NE(vbx::find_control(form_, std::string(40, 'y')), 0u);
 }
 
 TEST_F(HostTest, OneControlsStateGoesOverToARecreatedControl) {

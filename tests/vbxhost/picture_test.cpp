@@ -2,6 +2,10 @@
 // across controls, and malformed files.
 #include "fixture.h"
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
 #include <win16/ext_gdi.h>
 #include <win16/ext_kernel.h>
 
@@ -144,6 +148,46 @@ TEST_F(HostTest, MalformedPictureFilesAreRefused) {
     EXPECT_NE(err.find(k.reason), std::string::npos) << err;
   }
   EXPECT_EQ(vbx::load_picture(scratch_dir() + "/nonexistent.bmp", nullptr), 0);
+  EXPECT_EQ(vbx::counts().pictures, 0u);
+}
+
+// Header fields that lie about the file: each is refused with the reason,
+// nothing is read outside the file, and no picture is left behind.
+TEST_F(HostTest, LyingHeaderFieldsAreRefused) {
+  auto bytes_of = [](const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  auto patched = [](std::string b, size_t at, uint32_t v, int size) {
+    std::memcpy(&b[at], &v, size);
+    return b;
+  };
+  const std::string bmp8 = bytes_of(write_bmp("v8.bmp", 4, 4, 8));
+  const std::string ico = bytes_of(write_ico("v.ico"));
+  const std::string wmf = bytes_of(write_wmf("v.wmf"));
+  uint32_t ico_image = 0;
+  std::memcpy(&ico_image, &ico[6 + 12], 4);
+  // The placeable header (22 bytes) and the metafile header (18) come first.
+  const size_t first_record = 22 + 18;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"huge_colours.bmp", patched(bmp8, 14 + 32, 0xFFFFFFFFu, 4), "bad colour count"},
+      {"many_colours.bmp", patched(bmp8, 14 + 32, 257, 4), "bad colour count"},
+      {"no_planes.bmp", patched(bmp8, 14 + 12, 0, 2), "bad plane count"},
+      {"negative_colours.ico", patched(ico, ico_image + 32, static_cast<uint32_t>(-100), 4), "bad icon colour count"},
+      {"huge_header.ico", patched(ico, ico_image, 0x7FFFFFF0u, 4), "bad icon image"},
+      {"long_record.wmf", patched(wmf, first_record, 0x10000, 4), "bad metafile record"},
+      {"short_record.wmf", patched(wmf, first_record, 2, 4), "bad metafile record"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::string err;
+    EXPECT_EQ(vbx::load_picture(write_file(k.name, k.bytes), &err), 0);
+    EXPECT_NE(err.find(k.reason), std::string::npos) << err;
+  }
   EXPECT_EQ(vbx::counts().pictures, 0u);
 }
 

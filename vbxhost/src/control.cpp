@@ -451,6 +451,14 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
     if (error) *error = "the parent window does not exist";
     return 0;
   }
+  if (!name.empty() && !valid_control_name(name)) {
+    if (error) *error = "'" + name + "' is not a valid control name";
+    return 0;
+  }
+  if (!name.empty() && find_control(form_of(parent), name)) {
+    if (error) *error = "a control named '" + name + "' exists already";
+    return 0;
+  }
   const CONTROLMODEL* cm = m->model;
   auto owned = std::make_unique<Control>();
   Control* c = owned.get();

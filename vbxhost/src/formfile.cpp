@@ -220,6 +220,7 @@ bool load_form_impl(HWND form, const std::string& text, const std::string& base_
       if (word != "control") return refuse(line, "expected \"control CLASS NAME\"");
       if (t.size() < 3 || t.size() > 4) return refuse(line, "expected \"control CLASS NAME [PARENT]\"");
       if (!find_model(t[1].text)) return refuse(line, "no control class '" + t[1].text + "' is registered");
+      if (!valid_control_name(t[2].text)) return refuse(line, "'" + t[2].text + "' is not a valid control name");
       std::string key = upper(t[2].text);
       if (names.count(key) || find_control(form, t[2].text))
         return refuse(line, "a control named '" + t[2].text + "' exists already");

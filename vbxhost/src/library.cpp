@@ -24,6 +24,13 @@ std::string upper(std::string s) {
 
 bool iequals(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 
+bool valid_control_name(const std::string& name) {
+  if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  for (const char ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+  return true;
+}
+
 void ensure_started() {
   HostState& s = state();
   if (s.published) return;

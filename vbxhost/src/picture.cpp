@@ -116,10 +116,18 @@ bool load_bmp(const std::vector<uint8_t>& b, Picture* p, std::string* error) {
   } else if (hsize >= sizeof(BITMAPINFOHEADER)) {
     read_at(b, 14, &bih);
     bih.biSize = sizeof bih;
-    if (bih.biBitCount <= 8) ncolours = bih.biClrUsed ? static_cast<int>(bih.biClrUsed) : 1 << bih.biBitCount;
-    if (bih.biBitCount <= 8 && ncolours > (1 << bih.biBitCount)) {
-      *error = "bad colour count";
+    if (bih.biPlanes != 1) {
+      *error = "bad plane count";
       return false;
+    }
+    // The colour count is unsigned: a huge one is refused, never read as negative.
+    if (bih.biBitCount <= 8) {
+      const DWORD full = 1u << bih.biBitCount;
+      if (bih.biClrUsed > full) {
+        *error = "bad colour count";
+        return false;
+      }
+      ncolours = static_cast<int>(bih.biClrUsed ? bih.biClrUsed : full);
     }
     for (int i = 0; i < ncolours; ++i) {
       RGBQUAD q;
@@ -217,9 +225,14 @@ bool load_ico(const std::vector<uint8_t>& b, Picture* p, std::string* error) {
     *error = "unsupported icon image";
     return false;
   }
-  int ncolours = bits <= 8 ? (bih.biClrUsed ? static_cast<int>(bih.biClrUsed) : 1 << bits) : 0;
-  if (ncolours > 256) {
+  // Unsigned, as in the file: a count above the bit depth's is refused.
+  if (bits <= 8 && bih.biClrUsed > (1u << bits)) {
     *error = "bad icon colour count";
+    return false;
+  }
+  const int ncolours = bits <= 8 ? static_cast<int>(bih.biClrUsed ? bih.biClrUsed : 1u << bits) : 0;
+  if (bih.biPlanes != 1 || bih.biSize > b.size() - offset) {
+    *error = "bad icon image";
     return false;
   }
   size_t table = offset + bih.biSize;
@@ -284,6 +297,19 @@ bool load_wmf(const std::vector<uint8_t>& b, Picture* p, std::string* error) {
     *error = "truncated metafile";
     return false;
   }
+  // Every record (a 32-bit size in words, a function) lies inside the
+  // metafile, and the last one is the end record.
+  for (size_t rec = at + 18, end = at + bytes;;) {
+    DWORD rwords;
+    WORD fn;
+    if (end - rec < 6 || !read_at(b, rec, &rwords) || !read_at(b, rec + 4, &fn) || rwords < 3 ||
+        rwords > (end - rec) / 2) {
+      *error = "bad metafile record";
+      return false;
+    }
+    if (fn == 0) break;
+    rec += static_cast<size_t>(rwords) * 2;
+  }
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes));
   void* dst = block ? GlobalLock(block) : nullptr;
   if (!dst) {
@@ -316,7 +342,7 @@ HPIC load_picture(const std::string& path, std::string* error) {
     ok = load_ico(bytes, &p, &err);
   } else {
     ok = load_wmf(bytes, &p, &err);
-    if (!ok) err = "not a BMP, ICO or WMF file";
+    if (!ok && err == "not a metafile") err = "not a BMP, ICO or WMF file";
   }
   HPIC h = 0;
   if (ok) {

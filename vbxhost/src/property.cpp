@@ -279,10 +279,14 @@ WORD std_set(Control* c, int code, int64_t n, const std::string& text) {
     if (hwnd) MoveWindow(hwnd, x, y, w, h, TRUE);
   };
   switch (code) {
-    case STDPROP_NAME:
-      if (text.empty()) return ERR_INVALID_VALUE;
+    case STDPROP_NAME: {
+      // A name the saved form can carry back: an identifier, unique on its form.
+      if (!valid_control_name(text)) return ERR_INVALID_VALUE;
+      const HCTL other = find_control(form_of(c->parent), text);
+      if (other && other != c->hctl) return ERR_INVALID_VALUE;
       s.name = text;
       break;
+    }
     case STDPROP_BACKCOLOR:
       s.back_color = static_cast<DWORD>(n);
       if (hwnd) InvalidateRect(hwnd, nullptr, TRUE);

@@ -34,4 +34,6 @@ namespace vbx {
 // Upper-case copy (ASCII), and comparison ignoring case.
 std::string upper(std::string s);
 bool iequals(const std::string& a, const std::string& b);
+// A control name: a letter, then letters, digits and underscores, at most 40 characters.
+bool valid_control_name(const std::string& name);
 }  // namespace vbx

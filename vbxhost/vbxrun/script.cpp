@@ -81,20 +81,6 @@ bool lookup(const Named* table, size_t n, const std::string& name, unsigned* out
   return false;
 }
 
-// The virtual key that types a character other than a letter or digit on a US
-// layout (shifted symbols: the key they share with the plain one), or 0.
-unsigned key_of_char(unsigned char c) {
-  static const char plain[] = " ;=,-./`[\\]'", shifted[] = ":+<_>?~{|}\"";
-  static const unsigned plain_vk[] = {VK_SPACE, 0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
-  static const unsigned shifted_vk[] = {0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xDB, 0xDC, 0xDD, 0xDE};
-  static const char digits_shifted[] = ")!@#$%^&*(";
-  if (!c) return 0;
-  if (const char* p = std::strchr(plain, c)) return plain_vk[p - plain];
-  if (const char* p = std::strchr(shifted, c)) return shifted_vk[p - shifted];
-  if (const char* p = std::strchr(digits_shifted, c)) return static_cast<unsigned>('0' + (p - digits_shifted));
-  return 0;
-}
-
 std::string escaped(const std::string& s) {
   std::string q = vbx::text::quote(s);
   return q.substr(1, q.size() - 2);
@@ -289,377 +275,456 @@ void Script::exec(const std::string& raw, int number) {
   }
 }
 
-void Script::command(const std::string& raw) {
-  std::string err;
-  std::vector<Token> tok = vbx::text::tokenize(raw, &err);
-  if (!err.empty()) {
-    error(err);
-    return;
-  }
-  if (tok.empty()) return;
-  std::vector<Arg> a;
-  for (const Token& t : tok) a.push_back(Arg{t.text, t.quoted});
-  const std::string cmd = a[0].text;
-  auto need = [&](size_t lo, size_t hi) {
-    if (a.size() - 1 < lo || a.size() - 1 > hi) {
-      error("wrong number of arguments for '" + cmd + "'");
-      return false;
-    }
-    return true;
-  };
-  auto integer = [&](const Arg& x, int64_t* v) {
-    auto n = vbx::text::parse_integer(x.text);
-    if (x.quoted || !n) {
-      error("'" + x.text + "' is not a number");
+// The words of one line and the checks on them; each check reports its own
+// error and answers false.
+struct Script::Call {
+  Script& s;
+  const std::string& raw;
+  std::vector<Token> tok;
+  std::vector<Arg> a;  // a[0] is the command's name
+
+  size_t size() const { return a.size(); }
+  const Arg& operator[](size_t i) const { return a[i]; }
+  const std::string& text(size_t i) const { return a[i].text; }
+
+  bool integer(size_t i, int64_t* v) const {
+    auto n = vbx::text::parse_integer(a[i].text);
+    if (a[i].quoted || !n) {
+      s.error("'" + a[i].text + "' is not a number");
       return false;
     }
     *v = *n;
     return true;
-  };
+  }
   // message numbers, wParam and method codes are 16-bit
-  auto word = [&](const Arg& x, int64_t v) {
+  bool word(size_t i, int64_t v) const {
     if (v >= -0x8000 && v <= 0xFFFF) return true;
-    error("'" + x.text + "' does not fit in 16 bits");
+    s.error("'" + a[i].text + "' does not fit in 16 bits");
     return false;
-  };
+  }
   // "<control> <property>", and with `element` an index after them
-  auto property_target = [&](bool element, HCTL* h, int* p, int64_t* index) {
-    *h = control(a[1].text);
-    if (!*h || !parse_prop(*h, a[2].text, p)) return false;
+  bool property_target(bool element, HCTL* h, int* p, int64_t* index) const {
+    *h = s.control(a[1].text);
+    if (!*h || !s.parse_prop(*h, a[2].text, p)) return false;
     *index = 0;
-    return !element || integer(a[3], index);
-  };
-  auto refused = [&](const std::string& verb, HCTL h, int p, const vbx::Status& st) {
-    error(verb + " " + a[1].text + "." + vbx::property_info(h, p).name + " refused: error " + std::to_string(st.error) +
-          ": " + st.text);
-  };
-  auto client_to_screen = [&](HCTL h, int64_t x, int64_t y) {
+    return !element || integer(3, index);
+  }
+  void refused(const std::string& verb, HCTL h, int p, const vbx::Status& st) const {
+    s.error(verb + " " + a[1].text + "." + vbx::property_info(h, p).name + " refused: error " +
+            std::to_string(st.error) + ": " + st.text);
+  }
+  POINT client_to_screen(HCTL h, int64_t x, int64_t y) const {
     POINT pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
     ClientToScreen(vbx::control_window(h), &pt);
     return pt;
-  };
-  auto modifiers = [&](size_t from, bool down) {
+  }
+  // the words from `from` on: shift and ctrl, pressed with a key or the mouse
+  bool has(size_t from, const char* name) const {
+    for (size_t i = from; i < a.size(); ++i)
+      if (a[i].text == name) return true;
+    return false;
+  }
+  bool bad_modifiers(size_t from) const {
+    for (size_t i = from; i < a.size(); ++i)
+      if (a[i].text != "shift" && a[i].text != "ctrl") {
+        s.error("'" + a[i].text + "' is neither shift nor ctrl");
+        return true;
+      }
+    return false;
+  }
+  void modifiers(size_t from, bool down) const {
     for (size_t i = from; i < a.size(); ++i) {
       UINT vk = a[i].text == "shift" ? VK_SHIFT : a[i].text == "ctrl" ? VK_CONTROL : 0;
       if (!vk) continue;
       if (down) w16_key_down(vk, 0, 0);
       else w16_key_up(vk, 0);
     }
-  };
-  auto bad_modifiers = [&](size_t from) {
-    for (size_t i = from; i < a.size(); ++i)
-      if (a[i].text != "shift" && a[i].text != "ctrl") {
-        error("'" + a[i].text + "' is neither shift nor ctrl");
-        return true;
-      }
-    return false;
-  };
-
-  if (cmd == "load") {
-    if (!need(1, 1)) return;
-    std::string e;
-    if (!vbx::load_library(a[1].text, &e)) error(e);
-  } else if (cmd == "hostversion") {
-    int64_t v;
-    if (!need(1, 1) || !integer(a[1], &v)) return;
-    if (!vbx::set_version(static_cast<WORD>(v))) error("host version must be 0x100, 0x200 or 0x300");
-  } else if (cmd == "mode") {
-    if (!need(1, 1)) return;
-    if (a[1].text == "design") vbx::set_mode(HOSTMODE_DESIGN);
-    else if (a[1].text == "run") vbx::set_mode(HOSTMODE_RUN);
-    else error("mode is design or run");
-  } else if (cmd == "form") {
-    int64_t w, h;
-    if (!need(2, 2) || !integer(a[1], &w) || !integer(a[2], &h)) return;
-    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
-      error("bad form size");
-      return;
-    }
-    if (form_) {
-      error("there is a form already");
-      return;
-    }
-    form_ = vbx::create_form("vbxrun", static_cast<int>(w), static_cast<int>(h));
-    if (!form_) {
-      error("cannot create the form");
-      return;
-    }
-    ShowWindow(form_, SW_SHOW);
-    pump();
-  } else if (cmd == "create") {
-    int64_t g[4];
-    if (!need(6, 7)) return;
-    for (int i = 0; i < 4; ++i)
-      if (!integer(a[3 + i], &g[i])) return;
-    HWND parent = form_;
-    if (a.size() == 8) {
-      HCTL p = control(a[7].text);
-      if (!p) return;
-      parent = vbx::control_window(p);
-    }
-    if (!parent) {
-      error("no form: use 'form W H' first");
-      return;
-    }
-    if (vbx::find_control(0, a[2].text)) {
-      error("a control named '" + a[2].text + "' exists already");
-      return;
-    }
-    std::string e;
-    HCTL made = vbx::create_control(a[1].text, a[2].text, parent, static_cast<int>(g[0]), static_cast<int>(g[1]),
-                                    static_cast<int>(g[2]), static_cast<int>(g[3]), &e);
-    if (made) vbx::control_loaded(made);  // the script's form has long finished loading
-    else error(e);
-    pump();
-  } else if (cmd == "destroy") {
-    if (!need(1, 1)) return;
-    HCTL h = control(a[1].text);
-    if (h) vbx::destroy_control(h);
-    pump();
-  } else if (cmd == "set" || cmd == "setarray") {
-    bool arr = cmd == "setarray";
-    if (!need(arr ? 4 : 3, arr ? 4 : 3)) return;
-    HCTL h;
-    int p;
-    int64_t index;
-    if (!property_target(arr, &h, &p, &index)) return;
-    vbx::Value v;
-    HPIC loaded = 0;
-    if (!parse_value(h, p, a[arr ? 4 : 3], &v, &loaded)) return;
-    vbx::Status st = arr ? vbx::set_property_element(h, p, static_cast<int>(index), v) : vbx::set_property(h, p, v);
-    if (loaded) vbx::free_picture(loaded);
-    if (!st) refused("set", h, p, st);
-    pump();
-  } else if (cmd == "get" || cmd == "getarray") {
-    bool arr = cmd == "getarray";
-    if (!need(arr ? 3 : 2, arr ? 3 : 2)) return;
-    HCTL h;
-    int p;
-    int64_t index;
-    if (!property_target(arr, &h, &p, &index)) return;
-    vbx::Value v;
-    vbx::Status st = arr ? vbx::get_property_element(h, p, static_cast<int>(index), &v) : vbx::get_property(h, p, &v);
-    if (!st) {
-      refused("get", h, p, st);
-      return;
-    }
-    std::fprintf(out_, "%s.%s = %s\n", vbx::control_name(h).c_str(), vbx::property_info(h, p).name.c_str(),
-                 format(h, p, v).c_str());
-    std::fflush(out_);
-  } else if (cmd == "method") {
-    if (!need(2, 3)) return;
-    HCTL h = control(a[1].text);
-    if (!h) return;
-    int64_t code;
-    std::string up = vbx::upper(a[2].text);
-    if (up == "ADDITEM") code = HMETHOD_ADDITEM;
-    else if (up == "REMOVEITEM") code = HMETHOD_REMOVEITEM;
-    else if (up == "CLEAR") code = HMETHOD_CLEAR;
-    else if (!integer(a[2], &code) || !word(a[2], code)) return;
-    vbx::Value arg = vbx::Value::of(0);
-    if (a.size() == 4) {
-      if (a[3].quoted) {
-        arg = vbx::Value::of(a[3].text);
-      } else {
-        int64_t n;
-        if (!integer(a[3], &n)) return;
-        arg = vbx::Value::of(n);
-      }
-    }
-    vbx::Status st = vbx::call_method(h, static_cast<WORD>(code), arg);
-    if (!st) error("method " + a[2].text + " refused: error " + std::to_string(st.error) + ": " + st.text);
-    pump();
-  } else if (cmd == "msg") {
-    if (!need(4, 4)) return;
-    HCTL h = control(a[1].text);
-    if (!h) return;
-    unsigned m;
-    int64_t n, wp, lp = 0;
-    if (lookup(kMessages, std::size(kMessages), a[2].text, &m)) n = m;
-    else if (!integer(a[2], &n) || !word(a[2], n)) return;
-    if (!integer(a[3], &wp) || !word(a[3], wp)) return;
-    if (!a[4].quoted && !integer(a[4], &lp)) return;
-    // a "string" travels in a buffer big enough for any 16-bit count (WM_GETTEXT writes into it)
-    std::vector<char> text(std::max<size_t>(a[4].text.size() + 1, 0x10000), '\0');
-    std::copy(a[4].text.begin(), a[4].text.end(), text.begin());
-    LPARAM lparam = a[4].quoted ? reinterpret_cast<LPARAM>(text.data()) : static_cast<LPARAM>(lp);
-    LRESULT r = SendMessage(vbx::control_window(h), static_cast<UINT>(n), static_cast<WPARAM>(wp), lparam);
-    std::fprintf(out_, "result = %ld\n", static_cast<long>(r));
-    std::fflush(out_);
-    pump();
-  } else if (cmd == "mouse") {
-    if (!need(4, 6) || bad_modifiers(5)) return;
-    HCTL h = control(a[1].text);
-    int64_t x, y;
-    if (!h || !integer(a[3], &x) || !integer(a[4], &y)) return;
-    POINT pt = client_to_screen(h, x, y);
-    const std::string& act = a[2].text;
-    modifiers(5, true);
-    if (act == "move") w16_mouse_move(pt.x, pt.y);
-    else if (act == "down") w16_mouse_button(W16_BUTTON_LEFT, TRUE, pt.x, pt.y);
-    else if (act == "up") w16_mouse_button(W16_BUTTON_LEFT, FALSE, pt.x, pt.y);
-    else if (act == "rdown") w16_mouse_button(W16_BUTTON_RIGHT, TRUE, pt.x, pt.y);
-    else if (act == "rup") w16_mouse_button(W16_BUTTON_RIGHT, FALSE, pt.x, pt.y);
-    else if (act == "dblclick" || act == "rdblclick") {
-      int b = act == "dblclick" ? W16_BUTTON_LEFT : W16_BUTTON_RIGHT;
-      for (int i = 0; i < 2; ++i) {
-        w16_mouse_button(b, TRUE, pt.x, pt.y);
-        w16_mouse_button(b, FALSE, pt.x, pt.y);
-      }
-    } else {
-      modifiers(5, false);
-      error("unknown mouse action '" + act + "'");
-      return;
-    }
-    pump();
-    modifiers(5, false);
-    pump();
-  } else if (cmd == "click") {
-    if (!need(3, 3)) return;
-    HCTL h = control(a[1].text);
-    int64_t x, y;
-    if (!h || !integer(a[2], &x) || !integer(a[3], &y)) return;
-    POINT pt = client_to_screen(h, x, y);
-    w16_mouse_button(W16_BUTTON_LEFT, TRUE, pt.x, pt.y);
-    w16_mouse_button(W16_BUTTON_LEFT, FALSE, pt.x, pt.y);
-    pump();
-  } else if (cmd == "key") {
-    if (!need(3, 5) || bad_modifiers(4)) return;
-    HCTL h = control(a[1].text);
-    if (!h) return;
-    const std::string& act = a[2].text;
-    if (act != "down" && act != "up" && act != "press") {
-      error("unknown key action '" + act + "'");
-      return;
-    }
-    unsigned vk;
-    char ch = 0;
-    bool shift = false, ctrl = false;
-    for (size_t i = 4; i < a.size(); ++i) {
-      shift |= a[i].text == "shift";
-      ctrl |= a[i].text == "ctrl";
-    }
-    if (a[3].text.size() == 1) {
-      unsigned char c = static_cast<unsigned char>(a[3].text[0]);
-      if (std::isalnum(c)) {
-        vk = static_cast<unsigned>(std::toupper(c));
-        ch = static_cast<char>(std::isalpha(c) && shift ? std::toupper(c) : c);
-      } else if (unsigned k = key_of_char(c)) {
-        vk = k;
-        ch = static_cast<char>(c);
-      } else {
-        error("no key types '" + a[3].text + "'");
-        return;
-      }
-    } else if (lookup(kKeys, std::size(kKeys), a[3].text, &vk)) {
-      ch = vk == VK_RETURN ? '\r' : vk == VK_TAB ? '\t' : vk == VK_BACK ? '\b' : vk == VK_ESCAPE ? 27 : vk == VK_SPACE ? ' ' : 0;
-    } else {
-      error("unknown key '" + a[3].text + "'");
-      return;
-    }
-    if (ctrl && std::isalpha(static_cast<unsigned char>(ch))) ch = static_cast<char>(std::toupper(ch) & 0x1F);
-    HWND w = vbx::control_window(h);
-    if (GetFocus() != w) SetFocus(w);
-    pump();
-    modifiers(4, true);
-    if (act != "up") w16_key_down(vk, 0, ch);
-    if (act != "down") w16_key_up(vk, 0);
-    pump();
-    modifiers(4, false);
-    pump();
-  } else if (cmd == "type") {
-    if (!need(2, 2)) return;
-    HCTL h = control(a[1].text);
-    if (!h) return;
-    HWND w = vbx::control_window(h);
-    if (GetFocus() != w) SetFocus(w);
-    pump();
-    w16_type_text(a[2].text.c_str());
-    pump();
-  } else if (cmd == "time") {
-    int64_t ms;
-    if (!need(1, 1) || !integer(a[1], &ms)) return;
-    if (ms < 0) {
-      error("time cannot go back");
-      return;
-    }
-    if (in_handler()) {
-      // the handler takes that long; the timers that fall due wait for the loop
-      w16_clock_advance(static_cast<DWORD>(ms));
-      deferred_ = true;
-      return;
-    }
-    pump();
-    w16_advance_time(static_cast<DWORD>(ms));
-  } else if (cmd == "paint") {
-    if (!need(0, 0)) return;
-    paint();
-  } else if (cmd == "pixel") {
-    if (!need(3, 3)) return;
-    HCTL h = control(a[1].text);
-    int64_t x, y;
-    if (!h || !integer(a[2], &x) || !integer(a[3], &y)) return;
-    paint();
-    HWND w = vbx::control_window(h);
-    HDC dc = GetDC(w);
-    COLORREF c = GetPixel(dc, static_cast<int>(x), static_cast<int>(y));
-    ReleaseDC(w, dc);
-    std::fprintf(out_, "%s(%d,%d) = 0x%08X\n", vbx::control_name(h).c_str(), static_cast<int>(x),
-                 static_cast<int>(y), static_cast<unsigned>(c));
-    std::fflush(out_);
-  } else if (cmd == "png") {
-    if (!need(1, 2)) return;
-    RECT r;
-    const RECT* area = nullptr;
-    if (a.size() == 3) {
-      HCTL h = control(a[2].text);
-      if (!h) return;
-      GetWindowRect(vbx::control_window(h), &r);
-      area = &r;
-    }
-    paint();
-    if (!w16_write_screen_png(a[1].text.c_str(), area)) error("cannot write '" + a[1].text + "'");
-  } else if (cmd == "about") {
-    if (!need(1, 1)) return;
-    if (in_handler()) {
-      error("'about' runs the dialog's message loop: not inside a handler");
-      return;
-    }
-    HCTL h = control(a[1].text);
-    if (h && !vbx::show_about(h)) error("'" + a[1].text + "' shows no About box");
-  } else if (cmd == "on") {
-    if (a.size() < 4) {
-      error("expected 'on NAME EVENT COMMAND...'");
-      return;
-    }
-    HCTL h = control(a[1].text);
-    if (!h) return;
-    bool known = false;
-    for (const std::string& e : vbx::events(vbx::control_model(h))) known |= vbx::iequals(e, a[2].text);
-    if (!known) {
-      error("'" + a[1].text + "' has no event '" + a[2].text + "'");
-      return;
-    }
-    handlers_.push_back(Handler{vbx::upper(vbx::control_name(h)), vbx::upper(a[2].text), raw.substr(tok[3].begin)});
-  } else if (cmd == "echo") {
-    std::string text;
-    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i].text;
-    std::fprintf(out_, "%s\n", text.c_str());
-    std::fflush(out_);
-  } else if (cmd == "save") {
-    if (!need(1, 1)) return;
-    std::string e;
-    if (!form_) error("no form to save");
-    else if (!vbx::save_form(form_, a[1].text, &e)) error(e);
-  } else if (cmd == "loadform") {
-    if (!need(1, 1)) return;
-    std::string e;
-    if (!form_) error("no form: use 'form W H' first");
-    else if (!vbx::load_form(form_, a[1].text, &e)) error(a[1].text + ": " + e);
-    pump();
-  } else {
-    error("unknown command '" + cmd + "'");
   }
+};
+
+namespace {
+constexpr size_t kAny = static_cast<size_t>(-1);
+}
+
+const Script::Command Script::kCommands[] = {
+    {"load", 1, 1, &Script::cmd_load},
+    {"hostversion", 1, 1, &Script::cmd_hostversion},
+    {"mode", 1, 1, &Script::cmd_mode},
+    {"form", 2, 2, &Script::cmd_form},
+    {"create", 6, 7, &Script::cmd_create},
+    {"destroy", 1, 1, &Script::cmd_destroy},
+    {"set", 3, 3, &Script::cmd_set},
+    {"setarray", 4, 4, &Script::cmd_setarray},
+    {"get", 2, 2, &Script::cmd_get},
+    {"getarray", 3, 3, &Script::cmd_getarray},
+    {"method", 2, 3, &Script::cmd_method},
+    {"msg", 4, 4, &Script::cmd_msg},
+    {"mouse", 4, 6, &Script::cmd_mouse},
+    {"click", 3, 3, &Script::cmd_click},
+    {"key", 3, 5, &Script::cmd_key},
+    {"type", 2, 2, &Script::cmd_type},
+    {"time", 1, 1, &Script::cmd_time},
+    {"paint", 0, 0, &Script::cmd_paint},
+    {"pixel", 3, 3, &Script::cmd_pixel},
+    {"png", 1, 2, &Script::cmd_png},
+    {"about", 1, 1, &Script::cmd_about},
+    {"on", 3, kAny, &Script::cmd_on, "expected 'on NAME EVENT COMMAND...'"},
+    {"echo", 0, kAny, &Script::cmd_echo},
+    {"save", 1, 1, &Script::cmd_save},
+    {"loadform", 1, 1, &Script::cmd_loadform},
+};
+
+void Script::command(const std::string& raw) {
+  std::string err;
+  Call c{*this, raw, vbx::text::tokenize(raw, &err), {}};
+  if (!err.empty()) {
+    error(err);
+    return;
+  }
+  if (c.tok.empty()) return;
+  for (const Token& t : c.tok) c.a.push_back(Arg{t.text, t.quoted});
+  const std::string& name = c.a[0].text;
+  for (const Command& cmd : kCommands) {
+    if (name != cmd.name) continue;
+    size_t n = c.a.size() - 1;
+    if (n < cmd.min || n > cmd.max) {
+      error(cmd.usage ? cmd.usage : "wrong number of arguments for '" + name + "'");
+      return;
+    }
+    (this->*cmd.run)(c);
+    return;
+  }
+  error("unknown command '" + name + "'");
+}
+
+void Script::focus(HCTL h) {
+  HWND w = vbx::control_window(h);
+  if (GetFocus() != w) SetFocus(w);
+  pump();
+}
+
+void Script::cmd_load(Call& c) {
+  std::string e;
+  if (!vbx::load_library(c.text(1), &e)) error(e);
+}
+
+void Script::cmd_hostversion(Call& c) {
+  int64_t v;
+  if (!c.integer(1, &v)) return;
+  if (!vbx::set_version(static_cast<WORD>(v))) error("host version must be 0x100, 0x200 or 0x300");
+}
+
+void Script::cmd_mode(Call& c) {
+  if (c.text(1) == "design") vbx::set_mode(HOSTMODE_DESIGN);
+  else if (c.text(1) == "run") vbx::set_mode(HOSTMODE_RUN);
+  else error("mode is design or run");
+}
+
+void Script::cmd_form(Call& c) {
+  int64_t w, h;
+  if (!c.integer(1, &w) || !c.integer(2, &h)) return;
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+    error("bad form size");
+    return;
+  }
+  if (form_) {
+    error("there is a form already");
+    return;
+  }
+  form_ = vbx::create_form("vbxrun", static_cast<int>(w), static_cast<int>(h));
+  if (!form_) {
+    error("cannot create the form");
+    return;
+  }
+  ShowWindow(form_, SW_SHOW);
+  pump();
+}
+
+void Script::cmd_create(Call& c) {
+  int64_t g[4];
+  for (size_t i = 0; i < 4; ++i)
+    if (!c.integer(3 + i, &g[i])) return;
+  HWND parent = form_;
+  if (c.size() == 8) {
+    HCTL p = control(c.text(7));
+    if (!p) return;
+    parent = vbx::control_window(p);
+  }
+  if (!parent) {
+    error("no form: use 'form W H' first");
+    return;
+  }
+  if (vbx::find_control(0, c.text(2))) {
+    error("a control named '" + c.text(2) + "' exists already");
+    return;
+  }
+  std::string e;
+  HCTL made = vbx::create_control(c.text(1), c.text(2), parent, static_cast<int>(g[0]), static_cast<int>(g[1]),
+                                  static_cast<int>(g[2]), static_cast<int>(g[3]), &e);
+  if (made) vbx::control_loaded(made);  // the script's form has long finished loading
+  else error(e);
+  pump();
+}
+
+void Script::cmd_destroy(Call& c) {
+  HCTL h = control(c.text(1));
+  if (h) vbx::destroy_control(h);
+  pump();
+}
+
+void Script::set_value(Call& c, bool element) {
+  HCTL h;
+  int p;
+  int64_t index;
+  if (!c.property_target(element, &h, &p, &index)) return;
+  vbx::Value v;
+  HPIC loaded = 0;
+  if (!parse_value(h, p, c[element ? 4 : 3], &v, &loaded)) return;
+  vbx::Status st = element ? vbx::set_property_element(h, p, static_cast<int>(index), v) : vbx::set_property(h, p, v);
+  if (loaded) vbx::free_picture(loaded);
+  if (!st) c.refused("set", h, p, st);
+  pump();
+}
+
+void Script::cmd_set(Call& c) { set_value(c, false); }
+void Script::cmd_setarray(Call& c) { set_value(c, true); }
+
+void Script::get_value(Call& c, bool element) {
+  HCTL h;
+  int p;
+  int64_t index;
+  if (!c.property_target(element, &h, &p, &index)) return;
+  vbx::Value v;
+  vbx::Status st = element ? vbx::get_property_element(h, p, static_cast<int>(index), &v) : vbx::get_property(h, p, &v);
+  if (!st) {
+    c.refused("get", h, p, st);
+    return;
+  }
+  std::fprintf(out_, "%s.%s = %s\n", vbx::control_name(h).c_str(), vbx::property_info(h, p).name.c_str(),
+               format(h, p, v).c_str());
+  std::fflush(out_);
+}
+
+void Script::cmd_get(Call& c) { get_value(c, false); }
+void Script::cmd_getarray(Call& c) { get_value(c, true); }
+
+void Script::cmd_method(Call& c) {
+  HCTL h = control(c.text(1));
+  if (!h) return;
+  int64_t code;
+  std::string up = vbx::upper(c.text(2));
+  if (up == "ADDITEM") code = HMETHOD_ADDITEM;
+  else if (up == "REMOVEITEM") code = HMETHOD_REMOVEITEM;
+  else if (up == "CLEAR") code = HMETHOD_CLEAR;
+  else if (!c.integer(2, &code) || !c.word(2, code)) return;
+  vbx::Value arg = vbx::Value::of(0);
+  if (c.size() == 4) {
+    if (c[3].quoted) {
+      arg = vbx::Value::of(c.text(3));
+    } else {
+      int64_t n;
+      if (!c.integer(3, &n)) return;
+      arg = vbx::Value::of(n);
+    }
+  }
+  vbx::Status st = vbx::call_method(h, static_cast<WORD>(code), arg);
+  if (!st) error("method " + c.text(2) + " refused: error " + std::to_string(st.error) + ": " + st.text);
+  pump();
+}
+
+void Script::cmd_msg(Call& c) {
+  HCTL h = control(c.text(1));
+  if (!h) return;
+  unsigned m;
+  int64_t n, wp, lp = 0;
+  if (lookup(kMessages, std::size(kMessages), c.text(2), &m)) n = m;
+  else if (!c.integer(2, &n) || !c.word(2, n)) return;
+  if (!c.integer(3, &wp) || !c.word(3, wp)) return;
+  if (!c[4].quoted && !c.integer(4, &lp)) return;
+  // a "string" travels in a buffer big enough for any 16-bit count (WM_GETTEXT writes into it)
+  const std::string& s = c.text(4);
+  std::vector<char> text(std::max<size_t>(s.size() + 1, 0x10000), '\0');
+  std::copy(s.begin(), s.end(), text.begin());
+  LPARAM lparam = c[4].quoted ? reinterpret_cast<LPARAM>(text.data()) : static_cast<LPARAM>(lp);
+  LRESULT r = SendMessage(vbx::control_window(h), static_cast<UINT>(n), static_cast<WPARAM>(wp), lparam);
+  std::fprintf(out_, "result = %ld\n", static_cast<long>(r));
+  std::fflush(out_);
+  pump();
+}
+
+void Script::cmd_mouse(Call& c) {
+  if (c.bad_modifiers(5)) return;
+  HCTL h = control(c.text(1));
+  int64_t x, y;
+  if (!h || !c.integer(3, &x) || !c.integer(4, &y)) return;
+  POINT pt = c.client_to_screen(h, x, y);
+  const std::string& act = c.text(2);
+  c.modifiers(5, true);
+  if (act == "move") w16_mouse_move(pt.x, pt.y);
+  else if (act == "down") w16_mouse_button(W16_BUTTON_LEFT, TRUE, pt.x, pt.y);
+  else if (act == "up") w16_mouse_button(W16_BUTTON_LEFT, FALSE, pt.x, pt.y);
+  else if (act == "rdown") w16_mouse_button(W16_BUTTON_RIGHT, TRUE, pt.x, pt.y);
+  else if (act == "rup") w16_mouse_button(W16_BUTTON_RIGHT, FALSE, pt.x, pt.y);
+  else if (act == "dblclick" || act == "rdblclick") {
+    int b = act == "dblclick" ? W16_BUTTON_LEFT : W16_BUTTON_RIGHT;
+    for (int i = 0; i < 2; ++i) {
+      w16_mouse_button(b, TRUE, pt.x, pt.y);
+      w16_mouse_button(b, FALSE, pt.x, pt.y);
+    }
+  } else {
+    c.modifiers(5, false);
+    error("unknown mouse action '" + act + "'");
+    return;
+  }
+  pump();
+  c.modifiers(5, false);
+  pump();
+}
+
+void Script::cmd_click(Call& c) {
+  HCTL h = control(c.text(1));
+  int64_t x, y;
+  if (!h || !c.integer(2, &x) || !c.integer(3, &y)) return;
+  POINT pt = c.client_to_screen(h, x, y);
+  w16_mouse_button(W16_BUTTON_LEFT, TRUE, pt.x, pt.y);
+  w16_mouse_button(W16_BUTTON_LEFT, FALSE, pt.x, pt.y);
+  pump();
+}
+
+void Script::cmd_key(Call& c) {
+  if (c.bad_modifiers(4)) return;
+  HCTL h = control(c.text(1));
+  if (!h) return;
+  const std::string& act = c.text(2);
+  if (act != "down" && act != "up" && act != "press") {
+    error("unknown key action '" + act + "'");
+    return;
+  }
+  unsigned vk;
+  char ch = 0;
+  bool shift = c.has(4, "shift"), ctrl = c.has(4, "ctrl");
+  const std::string& key = c.text(3);
+  if (key.size() == 1) {
+    unsigned char k = static_cast<unsigned char>(key[0]);
+    if (std::isalnum(k)) {
+      vk = static_cast<unsigned>(std::toupper(k));
+      ch = static_cast<char>(std::isalpha(k) && shift ? std::toupper(k) : k);
+    } else if (UINT v; w16_layout_key(static_cast<char>(k), &v, nullptr)) {
+      vk = v;
+      ch = static_cast<char>(k);
+    } else {
+      error("no key types '" + key + "'");
+      return;
+    }
+  } else if (lookup(kKeys, std::size(kKeys), key, &vk)) {
+    ch = vk == VK_ESCAPE ? 27 : w16_layout_char(vk, FALSE);
+  } else {
+    error("unknown key '" + key + "'");
+    return;
+  }
+  if (ctrl && std::isalpha(static_cast<unsigned char>(ch))) ch = static_cast<char>(std::toupper(ch) & 0x1F);
+  focus(h);
+  c.modifiers(4, true);
+  if (act != "up") w16_key_down(vk, 0, ch);
+  if (act != "down") w16_key_up(vk, 0);
+  pump();
+  c.modifiers(4, false);
+  pump();
+}
+
+void Script::cmd_type(Call& c) {
+  HCTL h = control(c.text(1));
+  if (!h) return;
+  focus(h);
+  w16_type_text(c.text(2).c_str());
+  pump();
+}
+
+void Script::cmd_time(Call& c) {
+  int64_t ms;
+  if (!c.integer(1, &ms)) return;
+  if (ms < 0) {
+    error("time cannot go back");
+    return;
+  }
+  if (in_handler()) {
+    // the handler takes that long; the timers that fall due wait for the loop
+    w16_clock_advance(static_cast<DWORD>(ms));
+    deferred_ = true;
+    return;
+  }
+  pump();
+  w16_advance_time(static_cast<DWORD>(ms));
+}
+
+void Script::cmd_paint(Call&) { paint(); }
+
+void Script::cmd_pixel(Call& c) {
+  HCTL h = control(c.text(1));
+  int64_t x, y;
+  if (!h || !c.integer(2, &x) || !c.integer(3, &y)) return;
+  paint();
+  HWND w = vbx::control_window(h);
+  HDC dc = GetDC(w);
+  COLORREF col = GetPixel(dc, static_cast<int>(x), static_cast<int>(y));
+  ReleaseDC(w, dc);
+  std::fprintf(out_, "%s(%d,%d) = 0x%08X\n", vbx::control_name(h).c_str(), static_cast<int>(x), static_cast<int>(y),
+               static_cast<unsigned>(col));
+  std::fflush(out_);
+}
+
+void Script::cmd_png(Call& c) {
+  RECT r;
+  const RECT* area = nullptr;
+  if (c.size() == 3) {
+    HCTL h = control(c.text(2));
+    if (!h) return;
+    GetWindowRect(vbx::control_window(h), &r);
+    area = &r;
+  }
+  paint();
+  if (!w16_write_screen_png(c.text(1).c_str(), area)) error("cannot write '" + c.text(1) + "'");
+}
+
+void Script::cmd_about(Call& c) {
+  if (in_handler()) {
+    error("'about' runs the dialog's message loop: not inside a handler");
+    return;
+  }
+  HCTL h = control(c.text(1));
+  if (h && !vbx::show_about(h)) error("'" + c.text(1) + "' shows no About box");
+}
+
+void Script::cmd_on(Call& c) {
+  HCTL h = control(c.text(1));
+  if (!h) return;
+  bool known = false;
+  for (const std::string& e : vbx::events(vbx::control_model(h))) known |= vbx::iequals(e, c.text(2));
+  if (!known) {
+    error("'" + c.text(1) + "' has no event '" + c.text(2) + "'");
+    return;
+  }
+  handlers_.push_back(Handler{vbx::upper(vbx::control_name(h)), vbx::upper(c.text(2)), c.raw.substr(c.tok[3].begin)});
+}
+
+void Script::cmd_echo(Call& c) {
+  std::string text;
+  for (size_t i = 1; i < c.size(); ++i) text += (i > 1 ? " " : "") + c.text(i);
+  std::fprintf(out_, "%s\n", text.c_str());
+  std::fflush(out_);
+}
+
+void Script::cmd_save(Call& c) {
+  std::string e;
+  if (!form_) error("no form to save");
+  else if (!vbx::save_form(form_, c.text(1), &e)) error(e);
+}
+
+void Script::cmd_loadform(Call& c) {
+  std::string e;
+  if (!form_) error("no form: use 'form W H' first");
+  else if (!vbx::load_form(form_, c.text(1), &e)) error(c.text(1) + ": " + e);
+  pump();
 }
 
 }  // namespace vbxrun

@@ -36,6 +36,52 @@ class Script {
   bool parse_value(HCTL h, int number, const struct Arg& arg, vbx::Value* out, HPIC* loaded);
   std::string format(HCTL h, int number, const vbx::Value& v);
   void command(const std::string& line);
+
+  // One parsed line: its words and the checks that read them (script.cpp).
+  struct Call;
+  // A command: its name, how many arguments it takes (after the name) and the
+  // member that runs it; the dispatcher checks the count before calling it.
+  // `usage`, when given, is the error for a wrong count.
+  struct Command {
+    const char* name;
+    size_t min, max;
+    void (Script::*run)(Call&);
+    const char* usage = nullptr;
+  };
+  static const Command kCommands[];
+
+  // The commands, in the order of kCommands.
+  void cmd_load(Call& c);
+  void cmd_hostversion(Call& c);
+  void cmd_mode(Call& c);
+  void cmd_form(Call& c);
+  void cmd_create(Call& c);
+  void cmd_destroy(Call& c);
+  void cmd_set(Call& c);
+  void cmd_setarray(Call& c);
+  void cmd_get(Call& c);
+  void cmd_getarray(Call& c);
+  void cmd_method(Call& c);
+  void cmd_msg(Call& c);
+  void cmd_mouse(Call& c);
+  void cmd_click(Call& c);
+  void cmd_key(Call& c);
+  void cmd_type(Call& c);
+  void cmd_time(Call& c);
+  void cmd_paint(Call& c);
+  void cmd_pixel(Call& c);
+  void cmd_png(Call& c);
+  void cmd_about(Call& c);
+  void cmd_on(Call& c);
+  void cmd_echo(Call& c);
+  void cmd_save(Call& c);
+  void cmd_loadform(Call& c);
+
+  // Shared by set/setarray and get/getarray.
+  void set_value(Call& c, bool element);
+  void get_value(Call& c, bool element);
+  // Gives `control` the focus and delivers what that caused.
+  void focus(HCTL control);
   bool in_handler() const { return depth_ > 0; }
   void pump();
   void paint();

@@ -38,6 +38,13 @@ void w16_type_text(const char* text);
 // Presses and releases a virtual key (VK_TAB, VK_RETURN, VK_F10...).
 void w16_key_press(UINT vk);
 
+// The US keyboard layout that injected keys and TranslateMessage use. The character
+// the key `vk` types with Shift up or down (letters: lower case with Shift up), 0
+// when it types none; and the key that types `ch`, with *shift set when that takes
+// Shift (FALSE, nothing set, when no key types it). Either pointer may be null.
+char w16_layout_char(UINT vk, BOOL shift);
+BOOL w16_layout_key(char ch, UINT* vk, BOOL* shift);
+
 // Retrieves and dispatches messages (input, posted, paint) until none is left,
 // without moving the clock. Timers already due fire. Answers how many messages
 // were dispatched. A WM_QUIT met on the way is left in the queue.

@@ -36,7 +36,9 @@ std::string window_text(HWND hwnd) {
 }
 
 // Owner-drawn buttons: WM_DRAWITEM to the parent.
-void draw_item(HWND hwnd, Button* b, HDC hdc, UINT action) {
+void draw_item(HWND hwnd, Button* live, HDC hdc, UINT action) {
+  Button snapshot = *live;
+  Button* b = &snapshot;
   HWND parent = GetParent(hwnd);
   if (!parent) return;
   DRAWITEMSTRUCT dis{};
@@ -253,7 +255,11 @@ void paint_group(HWND hwnd, Button* b, HDC hdc) {
   SelectObject(hdc, old_font);
 }
 
-void paint(HWND hwnd, Button* b, HDC hdc) {
+void paint(HWND hwnd, Button* live, HDC hdc) {
+  // Painting notifies the parent, whose handler may destroy the button: draw
+  // from a copy of its state.
+  Button snapshot = *live;
+  Button* b = &snapshot;
   DWORD style = style_of(hwnd);
   int t = type_of(style);
   HGDIOBJ old_font = SelectObject(hdc, font_or_system(b->font));
@@ -373,6 +379,9 @@ bool inside(HWND hwnd, LPARAM lp) {
   return PtInRect(&rc, pt);
 }
 
+// The button's state after a call that may have run a handler which destroyed it.
+Button* still(HWND hwnd) { return IsWindow(hwnd) ? g_buttons.get(hwnd) : nullptr; }
+
 }  // namespace
 
 LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -417,6 +426,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS: {
       b->state |= BST_FOCUS;
       repaint_now(hwnd, b, ODA_FOCUS);
+      if (!(b = still(hwnd))) return 0;
       // A radio button that gets the focus other than by the mouse selects itself.
       int t = type_of(style_of(hwnd));
       if (is_radio(t) && !b->tracking && !(b->state & BST_CHECKED) && GetKeyState(VK_LBUTTON) >= 0) {
@@ -435,6 +445,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (b->tracking) {
           b->tracking = false;
           if (GetCapture() == hwnd) ReleaseCapture();
+          if (!(b = still(hwnd))) return 0;
         }
         b->state &= static_cast<WORD>(~BST_PUSHED);
       }
@@ -444,6 +455,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (b->tracking) {
         b->tracking = false;
         if (GetCapture() == hwnd) ReleaseCapture();
+        if (!(b = still(hwnd))) return 0;
         set_pushed(hwnd, b, false);
       }
       return 0;
@@ -452,11 +464,15 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       int t = type_of(style_of(hwnd));
       if (t == BS_GROUPBOX) return 0;
       if (msg == WM_LBUTTONDBLCLK &&
-          (t == BS_USERBUTTON || t == BS_OWNERDRAW || is_radio(t)))
+          (t == BS_USERBUTTON || t == BS_OWNERDRAW || is_radio(t))) {
         notify(hwnd, BN_DOUBLECLICKED);
+        if (!(b = still(hwnd))) return 0;
+      }
       b->tracking = true;
       SetCapture(hwnd);
+      if (!(b = still(hwnd))) return 0;
       if (GetFocus() != hwnd) SetFocus(hwnd);
+      if (!(b = still(hwnd))) return 0;
       set_pushed(hwnd, b, true);
       return 0;
     }
@@ -468,7 +484,9 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         b->tracking = false;
         bool in = inside(hwnd, lp);
         if (GetCapture() == hwnd) ReleaseCapture();
+        if (!(b = still(hwnd))) return 0;
         set_pushed(hwnd, b, false);
+        if (!(b = still(hwnd))) return 0;
         if (in) click(hwnd, b);
       }
       return 0;
@@ -484,6 +502,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == VK_SPACE && b->key_down) {
         b->key_down = false;
         set_pushed(hwnd, b, false);
+        if (!(b = still(hwnd))) return 0;
         // An owner-drawn button leaves keyboard clicks to whoever draws it.
         if (type_of(style_of(hwnd)) != BS_OWNERDRAW) click(hwnd, b);
         return 0;

@@ -9,7 +9,5 @@ set(W16_CONTROLS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/listbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/static.cpp)
 list(APPEND W16_USER_SOURCES ${W16_CONTROLS_SOURCES})
-if(TARGET w16_user)
-  target_sources(w16_user PRIVATE ${W16_CONTROLS_SOURCES})
-  target_include_directories(w16_user PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-endif()
+target_sources(w16_user PRIVATE ${W16_CONTROLS_SOURCES})
+target_include_directories(w16_user PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -18,19 +18,6 @@ void ClipTest::set_grid(int cols, int rows, int cw, int ch) {
   vbx::free_picture(p);
 }
 
-void ClipTest::set_icon() {
-  HPIC icon = vbx::picture_from_resource(GetModuleHandle("VXCLIP.VBX"), "MAIN", true);
-  ASSERT_NE(icon, 0);
-  set(CP_PICTURE, icon);
-  vbx::free_picture(icon);
-}
-
-SIZE ClipTest::window_size(HCTL c) {
-  RECT r{};
-  GetWindowRect(hwnd(c), &r);
-  return SIZE{static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
-}
-
 int ClipTest::clicks() {
   int n = 0;
   for (const std::string& e : events())

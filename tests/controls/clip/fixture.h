@@ -23,8 +23,7 @@ class ClipTest : public vxtest::ControlTest {
   // A bitmap of cols by rows cells of cw by ch pixels, cell n in cell_colour(n),
   // set as the Picture; the host keeps the only reference.
   void set_grid(int cols, int rows, int cw, int ch);
-  void set_icon();
-  SIZE window_size(HCTL c = 0);
+  void set_icon() { ControlTest::set_icon(CP_PICTURE); }
 
   // Click events since the last call.
   int clicks();

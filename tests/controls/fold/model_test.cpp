@@ -7,23 +7,6 @@ namespace {
 
 using GetSequence = int16_t (*)(HCTL, int16_t, WORD);
 
-std::vector<std::string> g_aboutTexts;
-int g_aboutTicks = 0;
-
-void about_tick(HWND, UINT, UINT, DWORD) {
-  HWND dlg = FindWindow(nullptr, "About vxFOLD.vbx Custom Control");
-  if (!dlg) {
-    if (++g_aboutTicks > 40) PostQuitMessage(0);  // never hang the run
-    return;
-  }
-  for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    char buf[128] = {};
-    GetWindowText(c, buf, sizeof buf);
-    g_aboutTexts.push_back(buf);
-  }
-  EndDialog(dlg, 1);
-}
-
 TEST_F(FoldTest, StartValuesAndModel) {
   const FoldData* d = data();
   EXPECT_EQ(d->levels, 1);
@@ -179,25 +162,9 @@ TEST_F(FoldTest, PictureGrid) {
   vbx::free_picture(icon);
 }
 
-TEST_F(FoldTest, AboutBox) {
+TEST_F(FoldTest, AboutAndCaptionTexts) {
   EXPECT_EQ(vbx::property_text(fold_, FP_ABOUT), "Click on '...' for the About box");
   EXPECT_EQ(vbx::property_text(fold_, FP_CAPTION), "");
-  // The popup class is registered by a design-time start of the library.
-  ASSERT_TRUE(vbx::unload_library("VXFOLD.VBX"));
-  vbx::set_mode(HOSTMODE_DESIGN);
-  std::string error;
-  ASSERT_TRUE(vbx::load_library("VXFOLD.VBX", &error)) << error;
-  HCTL c = make(220, 10, 100, 100, "designed");
-  g_aboutTexts.clear();
-  g_aboutTicks = 0;
-  UINT timer = SetTimer(form_, 77, 50, about_tick);
-  ASSERT_NE(timer, 0);
-  EXPECT_TRUE(vbx::show_about(c));
-  KillTimer(form_, 77);
-  vbx::set_mode(HOSTMODE_RUN);
-  ASSERT_GE(g_aboutTexts.size(), 4u);
-  EXPECT_EQ(g_aboutTexts[0], "vxFOLD Custom Control");
-  EXPECT_EQ(g_aboutTexts[3], "Version 2.2");
 }
 
 TEST_F(FoldTest, StringsAndPictureReleasedWithTheControl) {

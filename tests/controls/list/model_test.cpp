@@ -6,23 +6,6 @@
 namespace list_test {
 namespace {
 
-std::vector<std::string> g_aboutTexts;
-int g_aboutTicks = 0;
-
-void about_tick(HWND, UINT, UINT, DWORD) {
-  HWND dlg = FindWindow(nullptr, "About vxLIST.vbx Custom Control");
-  if (!dlg) {
-    if (++g_aboutTicks > 40) PostQuitMessage(0);  // never hang the run
-    return;
-  }
-  for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-    char buf[128] = {};
-    GetWindowText(c, buf, sizeof buf);
-    g_aboutTexts.push_back(buf);
-  }
-  EndDialog(dlg, 1);
-}
-
 std::vector<int> widths(const ListData* d, int n) { return std::vector<int>(d->widths, d->widths + n); }
 
 TEST_F(ListTest, StartValues) {
@@ -251,25 +234,6 @@ TEST_F(ListTest, FontAndAbout) {
   EXPECT_EQ(data()->textHeight, 16);
   EXPECT_EQ(vbx::property_text(list_, LP_ABOUT), "Click on '...' for the About box");
   EXPECT_EQ(vbx::property_text(list_, LP_COLUMNWIDTHS), "");
-}
-
-TEST_F(ListTest, AboutBox) {
-  // The popup class is registered by a design-time start of the library.
-  ASSERT_TRUE(vbx::unload_library("VXLIST.VBX"));
-  vbx::set_mode(HOSTMODE_DESIGN);
-  std::string error;
-  ASSERT_TRUE(vbx::load_library("VXLIST.VBX", &error)) << error;
-  HCTL c = make(220, 10, 100, 100, "designed");
-  g_aboutTexts.clear();
-  g_aboutTicks = 0;
-  UINT timer = SetTimer(form_, 77, 50, about_tick);
-  ASSERT_NE(timer, 0);
-  EXPECT_TRUE(vbx::show_about(c));
-  KillTimer(form_, 77);
-  vbx::set_mode(HOSTMODE_RUN);
-  ASSERT_GE(g_aboutTexts.size(), 4u);
-  EXPECT_EQ(g_aboutTexts[0], "vxLIST Custom Control");
-  EXPECT_EQ(g_aboutTexts[3], "Version 1.0");
 }
 
 TEST_F(ListTest, StringsAreReleased) {

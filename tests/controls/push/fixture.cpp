@@ -10,19 +10,6 @@ void PushTest::set_bitmap(int prop, int w, int h, COLORREF colour) {
   vbx::free_picture(p);
 }
 
-void PushTest::set_icon(int prop) {
-  HPIC icon = vbx::picture_from_resource(GetModuleHandle("VXPUSH.VBX"), "MAIN", true);
-  ASSERT_NE(icon, 0);
-  set(prop, icon);
-  vbx::free_picture(icon);
-}
-
-SIZE PushTest::window_size(HCTL c) {
-  RECT r{};
-  GetWindowRect(hwnd(c), &r);
-  return SIZE{static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
-}
-
 COLORREF PushTest::pixel(int x, int y, HCTL c) {
   repaint(c);
   return vxtest::read_pixel(hwnd(c), x, y) & 0xFFFFFF;

@@ -11,10 +11,7 @@
 
 namespace push_test {
 
-// A 24-bit BMP file of w by h pixels in one colour; answers its path.
-inline std::string write_bmp(int w, int h, COLORREF colour) {
-  return vxtest::write_bmp(w, h, [colour](int, int) { return colour; });
-}
+using vxtest::write_bmp;
 
 class PushTest : public vxtest::ControlTest {
  protected:
@@ -32,10 +29,8 @@ class PushTest : public vxtest::ControlTest {
 
   // A bitmap picture of one colour, set as prop; the host keeps the only reference.
   void set_bitmap(int prop, int w, int h, COLORREF colour);
-  void set_icon(int prop);
 
   PushData* data(HCTL c = 0) { return static_cast<PushData*>(vbx::control_data(control(c))); }
-  SIZE window_size(HCTL c = 0);
 
   // Click events since the last call.
   int clicks() {

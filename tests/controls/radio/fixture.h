@@ -13,10 +13,7 @@
 
 namespace radiocheck_test {
 
-// A 24-bit BMP file of w by h pixels of one colour; answers its path.
-inline std::string write_bmp(int w, int h, COLORREF colour) {
-  return vxtest::write_bmp(w, h, [colour](int, int) { return colour; });
-}
+using vxtest::write_bmp;
 
 class ButtonTest : public vxtest::ControlTest {
  protected:

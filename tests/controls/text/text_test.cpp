@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <vxtest/control_test.h>
+#include <vxtest/pictures.h>
 
 #include "text.h"
 
@@ -38,29 +39,8 @@ class TextTest : public vxtest::ControlTest {
 
   // A 24-bit bitmap picture of w by h: red at its top-left pixel, blue elsewhere.
   HPIC marked_bitmap(int w, int h) {
-    auto put = [](std::string& s, uint32_t v, int bytes) {
-      for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    const int stride = (w * 3 + 3) & ~3;
-    std::string s = "BM";
-    put(s, 54 + stride * h, 4);
-    put(s, 0, 4);
-    put(s, 54, 4);
-    put(s, 40, 4);
-    put(s, w, 4);
-    put(s, h, 4);
-    put(s, 1, 2);
-    put(s, 24, 2);
-    for (int i = 0; i < 6; ++i) put(s, 0, 4);
-    for (int y = h - 1; y >= 0; --y) {
-      std::string row;
-      for (int x = 0; x < w; ++x) row += x == 0 && y == 0 ? std::string("\0\0\xFF", 3) : std::string("\xFF\0\0", 3);
-      row.resize(stride, '\0');
-      s += row;
-    }
-    const std::string path = ::testing::TempDir() + "text_" + std::to_string(getpid()) + "_" +
-                             std::to_string(w) + "x" + std::to_string(h) + ".bmp";
-    std::ofstream(path, std::ios::binary) << s;
+    const std::string path =
+        vxtest::write_bmp(w, h, [](int x, int y) { return x == 0 && y == 0 ? 0x000000FFu : 0x00FF0000u; });
     std::string error;
     const HPIC pic = vbx::load_picture(path, &error);
     EXPECT_NE(pic, 0) << error;

@@ -244,9 +244,6 @@ TEST_F(ModelTest, LibraryResources) {
     EXPECT_EQ(bm.bmPlanes * bm.bmBitsPixel >= 4, true) << p.name;
     DeleteObject(b);
   }
-  EXPECT_NE(FindResource(inst, "ABOUT", RT_DIALOG), 0);
-  EXPECT_NE(FindResource(inst, MAKEINTRESOURCE(8000), RT_BITMAP), 0);
-  EXPECT_NE(LoadIcon(inst, "MAIN"), 0);
 }
 
 }  // namespace

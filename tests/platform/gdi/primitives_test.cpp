@@ -396,3 +396,70 @@ TEST(Lines, BevelledFrameFromFourPolylines) {
                        "wlkkkkkkkg",
                        "gggggggggg"}));
 }
+
+// Lines, polylines, wide pens and figures clipped to a small rectangle: only
+// the part inside is stepped, and it lands on the same pixels (pen styles
+// continuing through the skipped part) as when the whole figure is drawn.
+TEST(Clipping, ClippedFiguresDrawTheirUnclippedPixels) {
+  struct Case {
+    const char* what;
+    int style, width, rop;
+    std::function<void(HDC)> draw;
+  };
+  auto line = [](int x0, int y0, int x1, int y1) {
+    return [=](HDC dc) {
+      MoveTo(dc, x0, y0);
+      LineTo(dc, x1, y1);
+    };
+  };
+  const Case cases[] = {
+      {"shallow", PS_SOLID, 1, R2_COPYPEN, line(-300, 5, 400, 37)},
+      {"ties", PS_SOLID, 1, R2_COPYPEN, line(-33, 3, 47, 43)},
+      {"steep ties", PS_SOLID, 1, R2_COPYPEN, line(30, -40, 10, 40)},
+      {"steep back", PS_DOT, 1, R2_COPYPEN, line(35, 500, 3, -420)},
+      {"dash-dot left", PS_DASHDOT, 1, R2_NOT, line(900, 30, -700, 12)},
+      {"dash-dot-dot up", PS_DASHDOTDOT, 1, R2_XORPEN, line(20, 300, 21, -300)},
+      {"horizontal", PS_DASH, 1, R2_COPYPEN, line(-30000, 20, 30000, 20)},
+      {"diagonal", PS_DOT, 1, R2_COPYPEN, line(-1000, -1000, 1000, 1000)},
+      {"polyline", PS_DASHDOT, 1, R2_COPYPEN,
+       [](HDC dc) {
+         POINT pts[] = {{-200, 2}, {30, 30}, {5, -90}, {39, 400}};
+         Polyline(dc, pts, 4);
+       }},
+      {"wide", PS_SOLID, 5, R2_COPYPEN, line(-500, -40, 600, 70)},
+      {"ellipse", PS_SOLID, 1, R2_COPYPEN, [](HDC dc) { Ellipse(dc, -3000, -20, 3000, 900); }},
+      {"wide rectangle", PS_SOLID, 3, R2_COPYPEN, [](HDC dc) { Rectangle(dc, -8, 6, 30000, 30000); }},
+      {"polygon", PS_SOLID, 1, R2_COPYPEN,
+       [](HDC dc) {
+         POINT pts[] = {{-5000, 0}, {30, 9000}, {35, -9000}};
+         Polygon(dc, pts, 3);
+       }},
+      {"arc", PS_SOLID, 1, R2_COPYPEN, [](HDC dc) { Arc(dc, -100, 10, 140, 1000, 140, 10, -100, 10); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas whole(40, 40, kGrey), clipped(40, 40, kGrey);
+    for (Canvas* c : {&whole, &clipped}) {
+      SelectObject(c->dc, CreatePen(k.style, k.width, RGB(200, 0, 0)));
+      SelectObject(c->dc, GetStockObject(LTGRAY_BRUSH));
+      SetBkColor(c->dc, RGB(0, 0, 255));
+      SetROP2(c->dc, k.rop);
+    }
+    IntersectClipRect(clipped.dc, 7, 9, 31, 26);
+    k.draw(whole.dc);
+    k.draw(clipped.dc);
+    SelectClipRgn(clipped.dc, 0);  // GetPixel reads inside the clip only
+    int differ = 0, inside = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool in = x >= 7 && x < 31 && y >= 9 && y < 26;
+        const COLORREF want = in ? whole.at(x, y) : kGrey;
+        if (in && want != kGrey) ++inside;
+        if (clipped.at(x, y) != want) ++differ;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(inside, 0);
+    DeleteObject(SelectObject(whole.dc, GetStockObject(BLACK_PEN)));
+    DeleteObject(SelectObject(clipped.dc, GetStockObject(BLACK_PEN)));
+  }
+}

@@ -268,6 +268,35 @@ TEST_F(UserTest, KeysBecomeMessagesAndCharacters) {
   EXPECT_EQ(GetKeyState(VK_MENU) & 0x8000, 0);
 }
 
+// Every printable character has one key on the US layout, and that key, pressed
+// with Shift as the layout says and no character given, types it again.
+TEST_F(UserTest, TheUsLayoutTypesEveryPrintableCharacter) {
+  HWND w = Top(0, 0, 100, 100, WS_OVERLAPPED | WS_VISIBLE);
+  SetFocus(w);
+  w16_run_until_idle();
+  log.clear();
+  std::string all;
+  for (char c = ' '; c <= '~'; ++c) {
+    all += c;
+    UINT vk = 0;
+    BOOL shift = FALSE;
+    ASSERT_TRUE(w16_layout_key(c, &vk, &shift)) << c;
+    EXPECT_EQ(w16_layout_char(vk, shift), c);
+    if (shift) w16_key_down(VK_SHIFT, 0, 0);
+    w16_key_press(vk);
+    if (shift) w16_key_up(VK_SHIFT, 0);
+  }
+  w16_run_until_idle();
+  std::string typed;
+  for (auto& l : log)
+    if (l.msg == WM_CHAR) typed += char(l.wp);
+  EXPECT_EQ(typed, all);
+  EXPECT_FALSE(w16_layout_key('\0', nullptr, nullptr));
+  EXPECT_FALSE(w16_layout_key('\x1b', nullptr, nullptr));
+  EXPECT_FALSE(w16_layout_key(char(0xE9), nullptr, nullptr));
+  EXPECT_EQ(w16_layout_char(VK_F1, FALSE), 0);
+}
+
 TEST_F(UserTest, TimersReplaceTickAndDieWithTheirWindow) {
   HWND w = Top(0, 0, 10, 10);
   w16_run_until_idle();

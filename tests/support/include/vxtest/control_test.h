@@ -65,13 +65,30 @@ class ControlTest : public ::testing::Test {
     return c;
   }
   // A control of the fixture's class.
+  // The first takes the fixture's name, further ones generated names (names
+  // are unique on a form).
   HCTL make(int x, int y, int w, int h, const char* name = nullptr) {
-    return make_control(setup_.cls, name ? name : setup_.name, x, y, w, h);
+    const char* n = name ? name : setup_.name;
+    if (!name && vbx::find_control(form_, n)) n = "";
+    return make_control(setup_.cls, n, x, y, w, h);
   }
 
   // c, or the fixture's own control for 0.
   HCTL control(HCTL c = 0) const { return c ? c : control_; }
   HWND hwnd(HCTL c = 0) const { return vbx::control_window(control(c)); }
+  // The size of the control's window, its frame included.
+  SIZE window_size(HCTL c = 0) const {
+    RECT r{};
+    GetWindowRect(hwnd(c), &r);
+    return SIZE{static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top)};
+  }
+  // Sets a picture property to the fixture library's MAIN icon.
+  void set_icon(int prop, HCTL c = 0) {
+    HPIC icon = vbx::picture_from_resource(GetModuleHandle(setup_.library), "MAIN", true);
+    ASSERT_NE(icon, 0);
+    set(prop, icon, c);
+    vbx::free_picture(icon);
+  }
 
   vbx::Status try_set(int prop, int64_t v, HCTL c = 0) {
     return vbx::set_property(control(c), prop, vbx::Value::of(v));

@@ -1,11 +1,10 @@
-// Files that tests write for the host to read: a directory of this process's
-// own, removed at exit, and 24-bit BMP pictures.
+// Files that tests write for the host to read, in a directory of this process's
+// own, removed at exit (picture files: vxtest/pictures.h).
 #pragma once
 
-#include <win16.h>
-
-#include <functional>
 #include <string>
+
+#include "vxtest/pictures.h"
 
 namespace vxtest {
 
@@ -13,9 +12,5 @@ namespace vxtest {
 std::string scratch_dir();
 // Writes bytes to name in the scratch directory; answers its path.
 std::string write_scratch(const std::string& name, const std::string& bytes);
-
-// A 24-bit BMP file (no colour table) of w by h pixels coloured by colour(x, y),
-// y counted from the top; answers its path. Each call makes a new file.
-std::string write_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour);
 
 }  // namespace vxtest
