@@ -123,6 +123,28 @@ TEST_F(ComponentTest, ListsEditsAndSpinEdit) {
   EXPECT_EQ(log_, (std::vector<std::string>{"Sp", "Sp"}));
 }
 
+TEST_F(ComponentTest, EditsAndListsAreSunkenUnlessFlat) {
+  struct Case {
+    const char* form_flat;
+    const char* edit_flat;  // nullptr: as the form
+    bool sunken;
+  };
+  const Case cases[] = {{"0", nullptr, true}, {"1", nullptr, false}, {"0", "1", false}, {"1", "0", true}};
+  for (const Case& k : cases) {
+    std::string text = std::string("form F\n  ClientWidth = 200\n  ClientHeight = 100\n  Color = white\n  Flat = ") +
+                       k.form_flat + "\n  edit E 20 20 100 22\n" +
+                       (k.edit_flat ? std::string("    Flat = ") + k.edit_flat + "\n" : std::string()) + "  end\nend\n";
+    cl::Form* f = load(text);
+    f->show();
+    pump();
+    HDC dc = GetDC(f->handle());
+    EXPECT_EQ(GetPixel(dc, 19, 19), k.sunken ? 0x808080u : 0xFFFFFFu) << text;
+    EXPECT_EQ(GetPixel(dc, 120, 42), 0xFFFFFFu);
+    ReleaseDC(f->handle(), dc);
+    ShowWindow(f->handle(), SW_HIDE);
+  }
+}
+
 TEST_F(ComponentTest, ModalShowingDisablesTheOtherFormsUntilTheCloseBox) {
   cl::Form* main = load("form Main\n  ClientWidth = 200\n  ClientHeight = 100\nend\n");
   app_->set_title("Test");

@@ -77,6 +77,42 @@ TEST_F(InputTest, DragStatesAndPointsInTheTargetsClientPixels) {
   for (const std::string& e : events) EXPECT_EQ(e.find("drop"), std::string::npos) << e;
 }
 
+TEST_F(InputTest, AControlAsSourceAndTheDragCursors) {
+  cl::Form* f = load(
+      "form F\n  ClientWidth = 300\n  ClientHeight = 200\n  Border = dialog\n"
+      "  vbx Src 10 10 60 30 VXTEXT.VBX vxTEXT\n    DragMode = automatic\n    Event 7 = SrcDown\n  end\n"
+      "  panel Yes 100 10 80 80\n    OnDragOver = Yes\n    OnDragDrop = Drop\n  end\n"
+      "  panel No 200 10 80 80\n    OnDragOver = No\n  end\n"
+      "end\n",
+      {{"SrcDown", note("control pressed")},
+       {"Yes", [](cl::EventArgs& a) { a.accept = true; }},
+       {"No", [](cl::EventArgs& a) { a.accept = false; }},
+       {"Drop", [&](cl::EventArgs& a) { log_.push_back("dropped " + a.source->name()); }}});
+  f->show();
+  pump();
+  HCURSOR drag = LoadCursor(app_->resources(), "DRAG"), nodrop = LoadCursor(app_->resources(), "NODROP");
+  ASSERT_NE(drag, 0);
+  POINT p = screen(*f, 20, 20);
+  w16_mouse_down(p.x, p.y);
+  pump();
+  EXPECT_TRUE(app_->dragging());
+  EXPECT_TRUE(log_.empty()) << "the press never reaches the control";
+  struct Step {
+    int x, y;
+    HCURSOR cursor;
+  };
+  for (Step s : {Step{40, 20, nodrop}, Step{120, 30, drag}, Step{220, 30, nodrop}, Step{130, 40, drag}}) {
+    p = screen(*f, s.x, s.y);
+    w16_mouse_move(p.x, p.y);
+    pump();
+    EXPECT_EQ(w16_current_cursor(), s.cursor) << s.x;
+  }
+  w16_mouse_up(p.x, p.y);
+  pump();
+  EXPECT_EQ(log_, std::vector<std::string>{"dropped Src"});
+  EXPECT_EQ(w16_current_cursor(), LoadCursor(0, IDC_ARROW));
+}
+
 TEST_F(InputTest, HintsShowWhenThePointerRests) {
   cl::Form* f = load(
       "form F\n  ShowHint = 1\n  ClientWidth = 300\n  ClientHeight = 200\n"
