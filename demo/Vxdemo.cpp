@@ -59,12 +59,6 @@ std::string Tw_mdi_main::status_text(int nMenu) {
   }
 }
 
-std::unique_ptr<cl::Form> create_demo_form(const std::string& form_class, cl::Application& app, cl::Form* owner) {
-  auto f = std::make_unique<cl::Form>(app, owner);
-  f->load(form_class);
-  return f;
-}
-
 Tw_mdi_main::Tw_mdi_main(cl::Application& app) : cl::Form(app) {
   bind("FormCreate", [this](cl::EventArgs&) {
     Sched_Open = false;

@@ -36,8 +36,9 @@ class Tw_mdi_main : public cl::Form {
   void Exit1Click();
 };
 
-// Creates a demonstration form by class name; the forms not built yet have no
-// description, so their creation raises "Could not load".
+// Creates a demonstration form by class name (forms.cpp holds the table of the
+// built ones); the forms not built yet have no description, so their creation
+// raises "Could not load".
 std::unique_ptr<cl::Form> create_demo_form(const std::string& form_class, cl::Application& app, cl::Form* owner);
 
 // Program start: the title and the forms in their order. Answers the main window.

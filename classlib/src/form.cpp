@@ -797,6 +797,14 @@ bool Form::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
       *r = 1;
       return true;
     case WM_PAINT: {
+      if (icon_ && IsIconic(hwnd_)) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        DrawIcon(dc, 0, 0, icon_);
+        EndPaint(hwnd_, &ps);
+        *r = 0;
+        return true;
+      }
       if (style_ == Style::MdiForm && children_.empty()) return false;
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);

@@ -113,6 +113,21 @@ TEST_F(InputTest, AControlAsSourceAndTheDragCursors) {
   EXPECT_EQ(w16_current_cursor(), LoadCursor(0, IDC_ARROW));
 }
 
+TEST_F(InputTest, TheFormsMouseMoveIsForItsOwnArea) {
+  std::vector<std::string> moves;
+  cl::Form* f = load("form F\n  ClientWidth = 200\n  ClientHeight = 100\n  OnMouseMove = Move\n"
+                     "  button B 10 10 80 25\n  end\n  label L 10 60 50 20\n    Caption = \"l\"\n  end\nend\n",
+                     {{"Move", [&](cl::EventArgs& a) { moves.push_back(std::to_string(a.x) + "," + std::to_string(a.y)); }}});
+  f->show();
+  pump();
+  for (POINT c : {POINT{150, 50}, POINT{20, 20}, POINT{11, 63}, POINT{160, 80}}) {
+    POINT p = screen(*f, c.x, c.y);
+    w16_mouse_move(p.x, p.y);
+    pump();
+  }
+  EXPECT_EQ(moves, (std::vector<std::string>{"150,50", "160,80"}));
+}
+
 TEST_F(InputTest, HintsShowWhenThePointerRests) {
   cl::Form* f = load(
       "form F\n  ShowHint = 1\n  ClientWidth = 300\n  ClientHeight = 200\n"

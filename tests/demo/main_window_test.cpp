@@ -301,6 +301,13 @@ TEST_F(MainWindowTest, OneScheduleWindowAtATime) {
   });
   command(5);
   EXPECT_EQ(app_->forms().size(), forms);
+  // once the window has closed (its unit frees it and says so), the button opens a new one
+  main_->sched_closed();
+  app_->free_form(sched);
+  click_button("bt_sched");
+  EXPECT_TRUE(main_->sched_open());
+  EXPECT_EQ(app_->forms().size(), forms);
+  EXPECT_EQ(app_->forms().back()->style(), cl::Form::Style::MdiChild);
 }
 
 TEST_F(MainWindowTest, AFailedScheduleOpeningLeavesSchedOpenFalse) {
