@@ -153,7 +153,7 @@ void Application::free_form(Form* form) {
       owned_.erase(it);
       return;  // f freed here
     }
-  delete form;
+  // a form that someone else owns is theirs to free
 }
 
 void Application::free_later(Form* form) { PostMessage(hint_, WM_CL_FREEFORM, 0, reinterpret_cast<LPARAM>(form)); }
@@ -182,6 +182,8 @@ void Application::guard(const std::function<void()>& fn) {
     fn();
   } catch (const std::exception& e) {
     show_error(e.what());
+  } catch (...) {
+    show_error("Unknown error");
   }
 }
 

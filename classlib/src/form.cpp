@@ -406,11 +406,13 @@ void Form::load_text(const std::string& text) {
       items(*menu, menu_, menu_items_);
     }
     create_window();
+    std::set<Component*> left_out;  // optional controls without their library, and what they hold
     for (auto& [c, node] : order) {
       auto* v = dynamic_cast<VbxControl*>(c);
-      if (v && v->optional_) {
-        std::string why;
-        if (!vbx::load_library(v->library_, &why)) continue;  // left out until its library exists
+      std::string why;
+      if (left_out.count(c->parent_) || (v && v->optional_ && !vbx::load_library(v->library_, &why))) {
+        left_out.insert(c);
+        continue;
       }
       owned_.push_back(nullptr);
       for (auto& m : made)

@@ -207,14 +207,15 @@ TEST_F(ComponentTest, AnErrorInAHandlerShowsAndTheModalLoopGoesOn) {
 }
 
 TEST_F(ComponentTest, ACloseHandlerThatFreesTheForm) {
-  auto* f = new cl::Form(*app_);
+  app_->create_form<cl::Form>()->load_text("form Main\nend\n");  // the first form is the main window
+  cl::Form* f = app_->create_form<cl::Form>();
   f->bind("Close", [](cl::EventArgs& a) { a.free_on_close = true; });
   f->load_text("form F\n  OnClose = Close\nend\n");
   f->show();
   SendMessage(f->handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(app_->forms().size(), 1u);  // still there until the message is done
+  EXPECT_EQ(app_->forms().size(), 2u);  // still there until the message is done
   pump();
-  EXPECT_TRUE(app_->forms().empty());
+  EXPECT_EQ(app_->forms().size(), 1u);
 }
 
 TEST_F(ComponentTest, TheScreenCursorOverEveryWindow) {

@@ -591,8 +591,8 @@ class Application {
     return raw;
   }
   void adopt(std::unique_ptr<Form> form);
-  void free_form(Form* form);  // an owned form, or any form
-  void free_later(Form* form);  // once the current message is done
+  void free_form(Form* form);   // a form the application owns
+  void free_later(Form* form);  // the same, once the current message is done
   Form* main_form() const { return main_; }
   bool owns(const Form* f) const;
 
