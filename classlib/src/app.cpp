@@ -11,8 +11,9 @@ namespace cl {
 
 namespace {
 Application* g_app = nullptr;
-constexpr UINT kHintTimer = 1;
-constexpr UINT kHintDelay = 500;  // ms the pointer rests before a hint shows
+constexpr UINT kHintTimer = 1, kHintHideTimer = 2;
+constexpr UINT kHintDelay = 500;    // ms the pointer rests before a hint shows
+constexpr UINT kHintShown = 2500;   // ms a hint stays
 }  // namespace
 
 std::string format(const char* fmt, ...) {
@@ -95,7 +96,9 @@ LRESULT CALLBACK app_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 void CALLBACK hint_timer(HWND hwnd, UINT, UINT id, DWORD) {
   KillTimer(hwnd, id);
-  if (g_app) g_app->show_hint_now();
+  if (!g_app) return;
+  if (id == kHintTimer) g_app->show_hint_now();
+  else g_app->close_hint();
 }
 
 Application::Application() {
@@ -420,13 +423,19 @@ void Application::show_hint_now() {
   if (y + h > sh) y = hint_point_.y - h - 2;
   SetWindowPos(hint_, HWND_TOP, x, y, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(hint_, nullptr, TRUE);
+  SetTimer(hint_, kHintHideTimer, kHintShown, hint_timer);
+}
+
+void Application::close_hint() {
+  if (!hint_) return;
+  KillTimer(hint_, kHintTimer);
+  KillTimer(hint_, kHintHideTimer);
+  if (IsWindowVisible(hint_)) ShowWindow(hint_, SW_HIDE);
 }
 
 void Application::hide_hint() {
   hint_over_ = nullptr;
-  if (!hint_) return;
-  KillTimer(hint_, kHintTimer);
-  if (IsWindowVisible(hint_)) ShowWindow(hint_, SW_HIDE);
+  close_hint();
 }
 
 }  // namespace cl

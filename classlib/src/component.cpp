@@ -450,7 +450,11 @@ bool WinControl::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
     case WM_VSCROLL:
     case WM_CTLCOLOR:
       return child_message(msg, wp, lp, r);
+    case WM_SYSKEYDOWN:
+      app->close_hint();
+      return false;
     case WM_KEYDOWN:
+      app->close_hint();
       if (wp == VK_TAB && form_ && GetKeyState(VK_CONTROL) >= 0) {
         LRESULT code = old_proc_ ? CallWindowProc(old_proc_, hwnd_, WM_GETDLGCODE, 0, 0) : 0;
         if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;

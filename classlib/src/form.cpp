@@ -832,6 +832,9 @@ bool Form::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
         return true;
       }
       return WinControl::message(msg, wp, lp, r);
+    case WM_INITMENU:
+      app_.close_hint();
+      return false;
     case WM_QUERYDRAGICON:
       if (!icon_) return false;
       *r = icon_;

@@ -162,6 +162,23 @@ TEST_F(InputTest, HintsShowWhenThePointerRests) {
       EXPECT_FALSE(IsWindowVisible(app_->hint_window()));
     }
   }
+  // a hint goes after a while, a key or a press, and comes back only after the pointer left
+  POINT b = screen(f->get<cl::Button>("B"), 5, 5);
+  w16_mouse_move(b.x, b.y);
+  w16_advance_time(600);
+  ASSERT_TRUE(IsWindowVisible(app_->hint_window()));
+  w16_advance_time(2600);
+  EXPECT_FALSE(IsWindowVisible(app_->hint_window()));
+  w16_mouse_move(b.x + 1, b.y);
+  w16_advance_time(600);
+  EXPECT_FALSE(IsWindowVisible(app_->hint_window()));
+  POINT l = screen(*f, 15, 65);
+  w16_mouse_move(l.x, l.y);
+  w16_advance_time(600);
+  ASSERT_TRUE(IsWindowVisible(app_->hint_window()));
+  w16_key_press(VK_SHIFT);
+  pump();
+  EXPECT_FALSE(IsWindowVisible(app_->hint_window()));
   quiet->show();
   POINT p = screen(quiet->get<cl::Button>("B"), 5, 5);
   w16_mouse_move(p.x, p.y);

@@ -629,7 +629,8 @@ class Application {
   WinControl* component_of(HWND hwnd) const;  // hwnd or the nearest registered parent
   bool mouse_message(WinControl* w, UINT msg, WPARAM wp, LPARAM lp);
   void hint_mouse(Component* over, POINT screen);
-  void hide_hint();
+  void hide_hint();   // and forget the component under the pointer
+  void close_hint();  // the popup only: it shows again once the pointer has left
   void form_created(Form* f);
   bool screen_cursor(HWND hwnd);  // WM_SETCURSOR: true when the application set it
   void form_destroyed(Form* f);
