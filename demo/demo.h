@@ -48,7 +48,10 @@ Tw_mdi_main* start_program(cl::Application& app);
 extern const char* const kToolButtons[20];
 extern const char* const kToolForms[20];
 
-// The scripted tour of the headless program: answers the number of failed steps.
-int run_tour(cl::Application& app, Tw_mdi_main& main, const char* shots_dir);
+// The scripted tour of the headless program. Started before the forms are
+// made, it answers the start-up's message boxes as a user would; run_tour
+// then drives the main window and answers the number of failed steps.
+void start_tour(cl::Application& app, const char* shots_dir);
+int run_tour(cl::Application& app, Tw_mdi_main& main);
 
 }  // namespace demo

@@ -14,6 +14,8 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     cl::Application app;
     app.set_resources(instance);
     demo::Tw_mdi_main* main = nullptr;
+    bool headless = std::strcmp(w16_display_backend(), "headless") == 0;
+    if (headless) demo::start_tour(app, std::getenv("VX_DEMO_SHOTS"));
     try {
       main = demo::start_program(app);
     } catch (const std::exception& e) {
@@ -21,7 +23,7 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
     if (main) {
       main->show();
-      if (std::strcmp(w16_display_backend(), "headless") == 0) failed = demo::run_tour(app, *main, std::getenv("VX_DEMO_SHOTS"));
+      if (headless) failed = demo::run_tour(app, *main);
       else app.run();
     } else {
       failed = 1;

@@ -30,10 +30,12 @@ struct Tour {
   std::vector<Step> steps;
   size_t next = 0;
   int failed = 0;
+  int startup_boxes = 0;
   HWND window = 0;
   bool done = false;
 };
 
+Tour g_tour_state;
 Tour* g_tour = nullptr;
 constexpr UINT kTourTimer = 77;
 
@@ -116,6 +118,32 @@ void shot(Tour& t, size_t i) {
   w16_screenshot(path);
 }
 
+// While the forms are made: a message box of the program (a form that cannot
+// load) is answered with Enter after its screenshot.
+void CALLBACK startup_tick(HWND hwnd, UINT, UINT id, DWORD) {
+  KillTimer(hwnd, id);
+  Tour& t = *g_tour;
+  HWND active = GetActiveWindow();
+  if (active && window_text(active) == t.app->title() && button_of(active, "OK")) {
+    ++t.startup_boxes;
+    if (!t.dir.empty()) {
+      char path[512];
+      std::snprintf(path, sizeof path, "%s/00-start-up-box-%d.png", t.dir.c_str(), t.startup_boxes);
+      w16_screenshot(path);
+    }
+    char text[256] = {0};
+    HWND label = GetWindow(active, GW_CHILD);
+    for (; label; label = GetWindow(label, GW_HWNDNEXT)) {
+      GetWindowText(label, text, sizeof text);
+      if (std::string(text).find("Could not") != std::string::npos) break;
+    }
+    std::printf("tour start-up: %s\n", label ? text : "a message box");
+    std::fflush(stdout);
+    w16_key_press(VK_RETURN);
+  }
+  SetTimer(hwnd, kTourTimer, 100, startup_tick);
+}
+
 void CALLBACK tick(HWND hwnd, UINT, UINT id, DWORD) {
   KillTimer(hwnd, id);
   Tour& t = *g_tour;
@@ -143,12 +171,20 @@ void CALLBACK tick(HWND hwnd, UINT, UINT id, DWORD) {
 
 }  // namespace
 
-int run_tour(cl::Application& app, Tw_mdi_main& main, const char* shots_dir) {
-  Tour t;
-  t.app = &app;
+void start_tour(cl::Application& app, const char* shots_dir) {
+  g_tour_state = Tour{};
+  g_tour = &g_tour_state;
+  g_tour->app = &app;
+  g_tour->dir = shots_dir ? shots_dir : "";
+  g_tour->window = app.hint_window();
+  SetTimer(g_tour->window, kTourTimer, 100, startup_tick);
+}
+
+int run_tour(cl::Application& app, Tw_mdi_main& main) {
+  if (!g_tour) start_tour(app, nullptr);
+  Tour& t = *g_tour;
+  KillTimer(t.window, kTourTimer);
   t.main = &main;
-  t.dir = shots_dir ? shots_dir : "";
-  g_tour = &t;
   Tw_mdi_main& m = main;
   HCURSOR arrow = LoadCursor(0, IDC_ARROW);
   auto active_caption = [] { return window_text(GetActiveWindow()); };
@@ -225,7 +261,6 @@ int run_tour(cl::Application& app, Tw_mdi_main& main, const char* shots_dir) {
        [&] { return expect(active_caption() == "Exit Varnix Demo", "no exit box"); }},
       {"exit-yes", [&] { click(button_of(GetActiveWindow(), "Yes")); }, [&] { return expect(m.closed(), "still running"); }},
   };
-  t.window = app.hint_window();
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();
   // the last check runs when the loop has ended

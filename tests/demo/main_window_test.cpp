@@ -159,6 +159,24 @@ TEST_F(MainWindowTest, StatusTextsByNumberAndNoneForHeadersOrClosing) {
   }
 }
 
+TEST_F(MainWindowTest, HighlightedMenuItemsShowTheirStatusText) {
+  if (!main_->find("vxMenu1")) GTEST_SKIP() << "VXMENU.VBX is not built";
+  cl::VbxControl& line = main_->vbx("vxText1");
+  struct Case {
+    WPARAM item;
+    const char* text;
+  };
+  const Case cases[] = {{3, "  Exit Program"},
+                        {19, "  Hierarchy Tree List / Outliner Demo"},
+                        {main_->menu_item("Controls1").popup(), ""},  // a drop-down header
+                        {28, "  Enlarge / Shrink Toolbar Buttons"},
+                        {0, ""}};  // the menu closes
+  for (const Case& k : cases) {
+    SendMessage(main_->handle(), WM_MENUSELECT, k.item, MAKELPARAM(0, main_->menu()));
+    EXPECT_EQ(line.caption(), k.text) << k.item;
+  }
+}
+
 TEST_F(MainWindowTest, ToolBarAndStatusLine) {
   EXPECT_EQ(layout_error(false), "");
   EXPECT_EQ(main_->component("pnl_toolbar").height(), 32);
