@@ -466,7 +466,7 @@ bool WinControl::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
     case WM_CHAR:
       if (wp == '\t' && form_) {
         LRESULT code = old_proc_ ? CallWindowProc(old_proc_, hwnd_, WM_GETDLGCODE, 0, 0) : 0;
-        if (!(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS))) {
+        if (!(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {  // the Tab that moved the focus
           *r = 0;
           return true;
         }

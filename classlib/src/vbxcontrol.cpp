@@ -146,13 +146,6 @@ void VbxControl::set_enabled(bool e) {
   else WinControl::set_enabled(e);
 }
 
-void VbxControl::set_bounds(int x, int y, int w, int h) { WinControl::set_bounds(x, y, w, h); }
-
-bool VbxControl::apply(const std::string& key, const std::vector<std::string>& words) {
-  // stored values and event bindings are the loader's; these are the object's own
-  return WinControl::apply(key, words);
-}
-
 bool VbxControl::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
   if (msg == WM_PAINT) {
     bool any = false;

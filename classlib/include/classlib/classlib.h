@@ -439,8 +439,6 @@ class VbxControl : public WinControl {
   void set_font_size(int points);             // whole points, the standard FontSize
   void set_visible(bool v) override;
   void set_enabled(bool e) override;
-  void set_bounds(int x, int y, int w, int h) override;
-  bool apply(const std::string& key, const std::vector<std::string>& words) override;
   bool message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) override;
 
  private:
