@@ -480,11 +480,9 @@ bool WinControl::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
 // The class library's own windows: forms, panels, group boxes, spin edits.
 LRESULT CALLBACK cl_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Application* app = Application::instance();
-  WinControl* c = nullptr;
-  if (app) {
-    auto it = app->windows_.find(hwnd);
-    if (it != app->windows_.end()) c = it->second;
-    else if (g_creating && !g_creating->hwnd_) {
+  WinControl* c = app ? app->window(hwnd) : nullptr;
+  if (app && !c) {
+    if (g_creating && !g_creating->hwnd_) {
       c = g_creating;
       c->hwnd_ = hwnd;
       app->register_window(hwnd, c);
@@ -517,11 +515,7 @@ LRESULT CALLBACK cl_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 // Standard windows and control windows: the class library's handling first.
 LRESULT CALLBACK cl_subclass_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Application* app = Application::instance();
-  WinControl* c = nullptr;
-  if (app) {
-    auto it = app->windows_.find(hwnd);
-    if (it != app->windows_.end()) c = it->second;
-  }
+  WinControl* c = app ? app->window(hwnd) : nullptr;
   if (!c || !c->old_proc_) return DefWindowProc(hwnd, msg, wp, lp);
   WNDPROC old = c->old_proc_;
   if (msg == WM_NCDESTROY) {

@@ -624,6 +624,7 @@ class Application {
   // internal routing
   void register_window(HWND hwnd, WinControl* c);
   void unregister_window(HWND hwnd);
+  WinControl* window(HWND hwnd) const;        // the component of exactly this window
   WinControl* component_of(HWND hwnd) const;  // hwnd or the nearest registered parent
   bool mouse_message(WinControl* w, UINT msg, WPARAM wp, LPARAM lp);
   void hint_mouse(Component* over, POINT screen);
