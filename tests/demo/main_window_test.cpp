@@ -71,11 +71,11 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   // the five hidden instances are forms not built yet: each reports, the program goes on
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
-  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_vxTree_demo'",
+  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'",
                                          "Could not load 'Tw_frmfx_demo'", "Could not load 'Tw_vxsplit_demo'",
                                          "Could not load 'Tw_vxmonth_demo'"};
   EXPECT_EQ(texts, want);
-  EXPECT_EQ(app_->forms().size(), 2u);
+  EXPECT_EQ(app_->forms().size(), 3u);
 }
 
 TEST_F(MainWindowTest, MenuItemsTakeTheirNumbersInOrder) {
