@@ -229,7 +229,11 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
       {"about-again", [] { menu_keys('a', {VK_RETURN}); },
        [&] { return expect(IsWindowVisible(m.about->handle()), "About not shown the second time"); }},
       {"about-close-box",
-       [&] { PostMessage(m.about->handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+       [] {
+         w16_key_down(VK_MENU, 0, 0);  // Alt+F4, the close box's key
+         w16_key_press(VK_F4);
+         w16_key_up(VK_MENU, 0);
+       },
        [&] { return expect(!IsWindowVisible(m.about->handle()), "About still open"); }},
       {"sched-not-built", [&] { click(m.vbx("bt_sched").handle()); },
        [&] { return expect(active_caption() == "Varnix", "no error box, active \"" + active_caption() + "\""); }},

@@ -223,8 +223,6 @@ void Form::destroy_all() {
   children_.clear();
   if (hwnd_ && IsWindow(hwnd_)) {
     HWND h = hwnd_;
-    bool enabled_owner = modal_;
-    (void)enabled_owner;
     if (style_ == Style::MdiChild && owner_ && owner_->mdi_client_ && IsWindow(owner_->mdi_client_))
       SendMessage(owner_->mdi_client_, WM_MDIDESTROY, h, 0);
     else

@@ -9,9 +9,9 @@ VbxControl::~VbxControl() {
   Application* app = Application::instance();
   if (app) app->controls_.erase(hctl_);
   if (hctl_ && vbx::is_control(hctl_)) {
-    // the window goes with the control; the base destructor must not touch it
+    // the window goes with the control (its subclass at WM_NCDESTROY); the
+    // base destructor must not touch it
     HWND h = hwnd_;
-    if (h && old_proc_ && IsWindow(h)) SetWindowLong(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old_proc_));
     old_proc_ = nullptr;
     if (app && h) app->unregister_window(h);
     hwnd_ = 0;
@@ -144,13 +144,6 @@ void VbxControl::set_enabled(bool e) {
   int n = hctl_ ? std_number(STDPROP_ENABLED) : -1;
   if (n >= 0) set_bool(n, e);
   else WinControl::set_enabled(e);
-}
-
-void VbxControl::set_bounds(int x, int y, int w, int h) { WinControl::set_bounds(x, y, w, h); }
-
-bool VbxControl::apply(const std::string& key, const std::vector<std::string>& words) {
-  // stored values and event bindings are the loader's; these are the object's own
-  return WinControl::apply(key, words);
 }
 
 bool VbxControl::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {

@@ -210,6 +210,7 @@ TEST_F(InputTest, EnterAndExitAsTheFocusMovesAndTabOrder) {
   const std::vector<std::string> want = {"enter A", "exit A", "enter P", "exit P", "enter C", "exit C", "enter P"};
   EXPECT_EQ(log_, want);
   EXPECT_TRUE(f->vbx("P").focused());
+  EXPECT_EQ(f->get<cl::Edit>("A").text(), "") << "the Tab is no character of the edit";
 }
 
 }  // namespace cltest

@@ -1,5 +1,7 @@
 #include "vxtest/host.h"
 
+#include "vxtest/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +16,10 @@ void start_host() {
   vbx::start();
   vbx::set_version(0x300);
   vbx::set_mode(HOSTMODE_RUN);
+}
+
+HPIC load_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour, std::string* error) {
+  return vbx::load_picture(write_bmp(w, h, colour), error);
 }
 
 void stop_host(HWND form) {

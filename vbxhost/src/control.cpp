@@ -328,6 +328,23 @@ LRESULT send_to_control(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
   return c->model->model->ctlproc(c->hctl, c->hwnd, msg, wp, lp);
 }
 
+// After a control's paint: when its handlers left it to be painted again and
+// the paint fired the same events with the same values as the one before,
+// which did the same, the next paint would only repeat this one: the paint
+// settles (the window counts as painted).
+void settle_paint(Control* c) {
+  --c->painting;
+  RECT due{};
+  const bool invalid = c->hwnd && !c->paint_events.empty() && GetUpdateRect(c->hwnd, &due, FALSE);
+  if (invalid && c->paint_left_invalid && c->paint_events == c->last_paint_events) {
+    ValidateRect(c->hwnd, nullptr);
+    c->paint_left_invalid = false;
+    return;
+  }
+  c->paint_left_invalid = invalid;
+  c->last_paint_events = invalid ? c->paint_events : std::string();
+}
+
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   HostState& s = state();
   auto bw = s.by_window.find(hwnd);
@@ -341,9 +358,14 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (auto_drag(c, msg, wp, lp)) return 0;
   HCTL hctl = c->hctl;
   CONTROLPROC proc = c->model->model->ctlproc;
+  if (msg == WM_PAINT) {
+    ++c->painting;
+    c->paint_events.clear();
+  }
   ++call_depth;
   LRESULT r = proc(hctl, hwnd, static_cast<WORD>(msg), wp, lp);
   --call_depth;
+  if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
   if (call_depth == 0 && !s.creating) graveyard().clear();
   return r;
@@ -504,16 +526,9 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
     c->hwnd = hwnd;
     s.by_window[hwnd] = hctl;
   }
+  // A new control keeps the start values its WM_NCCREATE wrote: descriptor
+  // defaults are not written into it.
   send_to_control(c, HM_CREATED, 0, 0);
-  // The saved values of a new control: the defaults of the properties whose
-  // descriptor's default is their initial saved value.
-  for (int i = 0; i < m->prop_count && get_control(hctl); ++i) {
-    const PROPERTYDESC* d = prop_entry(m, i);
-    if (IS_STDPROP(d) || !(d->flags & PROPF_DEFAULT) || (d->flags & PROPF_ARRAY)) continue;
-    int type = static_cast<int>(d->flags & PROPTYPE_MASK);
-    if (type == PROPTYPE_STRING || type == PROPTYPE_PICTURE) continue;
-    set_property(hctl, i, Value::of(static_cast<int32_t>(d->defaultValue)));
-  }
   if (!get_control(hctl)) {
     if (error) *error = "the control destroyed itself while it was created";
     return 0;

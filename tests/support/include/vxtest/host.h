@@ -8,6 +8,7 @@
 #include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
 
+#include <functional>
 #include <string>
 
 namespace vxtest {
@@ -35,6 +36,11 @@ HWND start_with_library(const char* library, int form_w, int form_h);
 // An event as text: "Change()", "GetText(1,\"a\",0,0,16777215,0)". Integer and
 // Long parameters show their values, strings in quotes, the rest as passed.
 std::string event_text(const vbx::Event& ev);
+
+// A bitmap picture of w by h pixels coloured by colour(x, y), loaded through
+// the host from a BMP file; the caller holds one reference. 0 with *error set
+// on failure.
+HPIC load_bmp(int w, int h, const std::function<COLORREF(int, int)>& colour, std::string* error);
 
 // Invalidates the whole window and paints it now.
 void paint(HWND w);
