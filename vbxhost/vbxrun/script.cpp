@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "dialogs.h"
 #include "textform.h"
 
 #include <win16/ext_gdi.h>
@@ -372,6 +373,8 @@ const Script::Command Script::kCommands[] = {
     {"echo", 0, kAny, &Script::cmd_echo},
     {"save", 1, 1, &Script::cmd_save},
     {"loadform", 1, 1, &Script::cmd_loadform},
+    {"dialog", 0, kAny, &Script::cmd_dialog},
+    {"drive", 0, kAny, &Script::cmd_dialog},
 };
 
 void Script::command(const std::string& raw) {
@@ -725,6 +728,14 @@ void Script::cmd_loadform(Call& c) {
   if (!form_) error("no form: use 'form W H' first");
   else if (!vbx::load_form(form_, c.text(1), &e)) error(c.text(1) + ": " + e);
   pump();
+}
+
+void Script::cmd_dialog(Call& c) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < c.size(); ++i) words.push_back(c.text(i));
+  std::string e;
+  dialog_command(words, form_, out_, &e);
+  if (!e.empty()) error(e);
 }
 
 }  // namespace vbxrun

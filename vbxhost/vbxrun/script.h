@@ -76,6 +76,7 @@ class Script {
   void cmd_echo(Call& c);
   void cmd_save(Call& c);
   void cmd_loadform(Call& c);
+  void cmd_dialog(Call& c);
 
   // Shared by set/setarray and get/getarray.
   void set_value(Call& c, bool element);
