@@ -6,16 +6,37 @@
 //   vx::DialogState g_dialog;                 // the library's own
 //   const vx::DialogBinding kDialog = {&g_dialog, 1, 10, 11, VX_OFS(open), VX_OFS(showHelp),
 //                                      false, "File Dialogue Box Already Displayed for this Control",
-//                                      run_dialog};
+//                                      run_dialog, kStrings, 5};
 //   VXAPI UINT FILEHOOK(HWND d, UINT m, WPARAM w, LPARAM l) { return vx::dialog_hook(kDialog, d, m, w, l); }
 #pragma once
 
-#include <vxcommon.h>
+#include <vxmodel.h>
+
+#include <cstddef>
 
 namespace vx {
 
 // Events of every dialog control.
 enum DialogEvent : WORD { DLG_EVENT_CANCEL = 0, DLG_EVENT_OK = 1, DLG_EVENT_HELP = 2 };
+
+// The event list of every dialog control.
+extern const EVENTDESC* const kDialogEvents[];
+
+}  // namespace vx
+
+// Properties 0 to 8 of every dialog model, BackColor's descriptor given.
+#define VX_DIALOG_PROPERTIES(backColor)                                                             \
+  PPROP_STD(STDPROP_NAME), backColor, PPROP_STD(STDPROP_INDEX), PPROP_STD(STDPROP_ENABLED),         \
+      PPROP_STD(STDPROP_PARENT), PPROP_STD(STDPROP_TAG), PPROP_STD(STDPROP_LEFT), PPROP_STD(STDPROP_TOP), \
+      VX_ABOUT
+
+namespace vx {
+
+// A String property the control keeps as a HOSTSTRING in its block.
+struct DialogString {
+  WORD prop;
+  WORD offset;
+};
 
 // Library-wide state, one per library, shared by all its controls.
 struct DialogState {
@@ -39,12 +60,15 @@ struct DialogBinding {
   bool placeOnSize;                // place at every WM_SIZE (colour) instead of WM_INITDIALOG
   const char* warning;             // text of the warning box
   void (*run)(HWND hwnd, HCTL hctl, WORD action);  // SHOWOPEN ...: one dialog
+  const DialogString* strings;     // freed at WM_DESTROY, replaced at HM_SETPROPERTY
+  size_t stringCount;
 };
 
 // The messages a dialog control answers alike: WM_NCCREATE's guard rule (the
 // caller writes its start values and passes the message on), WM_DESTROY's end
-// of a running dialog, HM_CREATED, Action (HM_SETPROPERTY for actionProp),
-// the help message and "(About)". True when the message is answered, with
+// of a running dialog and its strings freed, HM_CREATED, Action
+// (HM_SETPROPERTY for actionProp) and the String properties, the help
+// message and "(About)". True when the message is answered, with
 // *result; false for the control's own handling or HOSTDEFCONTROLPROC.
 bool dialog_message(const DialogBinding& b, WORD actionProp, WORD aboutProp, HCTL hctl, HWND hwnd, WORD msg,
                     WPARAM wp, LPARAM lp, LRESULT* result);

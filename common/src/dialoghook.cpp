@@ -9,6 +9,16 @@ namespace vx {
 
 namespace {
 
+const EVENTDESC eCancel = {"Cancel", 0, 0, nullptr, "", 0};
+const EVENTDESC eOK = {"OK", 0, 0, nullptr, "", 0};
+const EVENTDESC eHelp = {"Help", 0, 0, nullptr, "", 0};
+
+}  // namespace
+
+const EVENTDESC* const kDialogEvents[] = {&eCancel, &eOK, &eHelp, nullptr};
+
+namespace {
+
 int16_t block_field(HCTL hctl, WORD offset) {
   const void* block = HOSTDEREFCONTROL(hctl);
   return block ? field16(block, offset) : 0;
@@ -72,6 +82,7 @@ bool dialog_message(const DialogBinding& b, WORD actionProp, WORD aboutProp, HCT
       if (!s.running) s.guard = 0;
       return false;
     case WM_DESTROY:
+      for (size_t i = 0; i < b.stringCount; ++i) free_string(hctl, b.strings[i].offset);
       if (s.running && s.control == hctl) {
         s.destroyed = true;
         if (block_field(hctl, b.openOffset) && s.dialog) EndDialog(s.dialog, 0);
@@ -82,6 +93,12 @@ bool dialog_message(const DialogBinding& b, WORD actionProp, WORD aboutProp, HCT
       *result = 0;
       return true;
     case HM_SETPROPERTY:
+      for (size_t i = 0; i < b.stringCount; ++i)
+        if (wp == b.strings[i].prop) {
+          replace_string(hctl, b.strings[i].offset, reinterpret_cast<const char*>(lp));
+          *result = 0;
+          return true;
+        }
       if (wp != actionProp) return false;
       *result = action(b, hctl, hwnd, LOWORD(lp));
       return true;

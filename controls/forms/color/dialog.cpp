@@ -29,7 +29,9 @@ const vx::DialogBinding kDialog = {&g_dialog,
                                    offsetof(ColorData, showHelp),
                                    true,
                                    "Color Dialogue Box Already Displayed for this Control",
-                                   show_color};
+                                   show_color,
+                                   nullptr,
+                                   0};
 
 void show_color(HWND hwnd, HCTL hctl, WORD) {
   COLORREF custom[16];

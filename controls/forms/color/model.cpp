@@ -1,6 +1,4 @@
 // The colour dialog control's model: property and event lists.
-#include <vxmodel.h>
-
 #include "color.h"
 
 VXAPI LRESULT COLORCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
@@ -29,15 +27,7 @@ CUSTOM(1); CUSTOM(2); CUSTOM(3); CUSTOM(4); CUSTOM(5); CUSTOM(6); CUSTOM(7); CUS
 CUSTOM(9); CUSTOM(10); CUSTOM(11); CUSTOM(12); CUSTOM(13); CUSTOM(14); CUSTOM(15); CUSTOM(16);
 
 const PROPERTYDESC* const kProperties[] = {
-    PPROP_STD(STDPROP_NAME),    // 0
-    &pBackColor,                // 1
-    PPROP_STD(STDPROP_INDEX),   // 2
-    PPROP_STD(STDPROP_ENABLED), // 3
-    PPROP_STD(STDPROP_PARENT),  // 4
-    PPROP_STD(STDPROP_TAG),     // 5
-    PPROP_STD(STDPROP_LEFT),    // 6
-    PPROP_STD(STDPROP_TOP),     // 7
-    VX_ABOUT,                   // 8
+    VX_DIALOG_PROPERTIES(&pBackColor),  // 0-8
     &pAction,                   // 9
     &pColor,                    // 10
     &pDialogueLeft,             // 11
@@ -51,11 +41,6 @@ const PROPERTYDESC* const kProperties[] = {
     nullptr};
 static_assert(sizeof kProperties / sizeof kProperties[0] == KP_COUNT + 1);
 
-const EVENTDESC eCancel = {"Cancel", 0, 0, nullptr, "", 0};
-const EVENTDESC eOK = {"OK", 0, 0, nullptr, "", 0};
-const EVENTDESC eHelp = {"Help", 0, 0, nullptr, "", 0};
-const EVENTDESC* const kEvents[] = {&eCancel, &eOK, &eHelp, nullptr};
-
 const CONTROLMODEL kModel = {
     CONTROLMODEL_VERSION,
     MODELF_LOADEDMSG | MODELF_INVISIBLE,
@@ -68,7 +53,7 @@ const CONTROLMODEL kModel = {
     "vxCOLOR",
     nullptr,
     kProperties,
-    kEvents,
+    vx::kDialogEvents,
     KP_ACTION,
     vx::DLG_EVENT_OK,
     KP_ACTION,

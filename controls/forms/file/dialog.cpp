@@ -3,6 +3,7 @@
 #include <vxmodel.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "file.h"
 
@@ -43,7 +44,9 @@ const vx::DialogBinding kDialog = {&g_dialog,
                                    offsetof(FileData, showHelp),
                                    false,
                                    "File Dialogue Box Already Displayed for this Control",
-                                   run};
+                                   run,
+                                   kStrings,
+                                   std::size(kStrings)};
 
 void show_file(HWND hwnd, HCTL hctl, bool save) {
   KindBuffers& kind = save ? g_save : g_open;

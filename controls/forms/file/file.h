@@ -58,8 +58,17 @@ inline FileData* data(HCTL hctl) { return static_cast<FileData*>(HOSTDEREFCONTRO
 
 extern const vx::DialogBinding kDialog;
 
-// The string field of properties 13 to 17, 0 for others.
-WORD string_offset(WPARAM prop);
+// The five String properties and their fields.
+inline constexpr vx::DialogString kStrings[] = {{XP_DLGTITLE, offsetof(FileData, dlgTitle)},
+                                                {XP_DIRECTORY, offsetof(FileData, directory)},
+                                                {XP_FILETITLE, offsetof(FileData, fileTitle)},
+                                                {XP_FILE, offsetof(FileData, file)},
+                                                {XP_FILTER, offsetof(FileData, filter)}};
+constexpr WORD string_offset(WPARAM prop) {
+  for (const vx::DialogString& s : kStrings)
+    if (s.prop == prop) return s.offset;
+  return 0;
+}
 
 // Runs the Open (save = false) or Save dialog for the control.
 void show_file(HWND hwnd, HCTL hctl, bool save);

@@ -11,6 +11,7 @@ namespace font {
 namespace {
 
 vx::DialogState g_dialog;
+const vx::DialogString kFontName[] = {{FP_FONTNAME, offsetof(FontData, fontName)}};
 
 }  // namespace
 
@@ -22,7 +23,9 @@ const vx::DialogBinding kDialog = {&g_dialog,
                                    offsetof(FontData, showHelp),
                                    false,
                                    "Font Dialogue Box Already Displayed for this Control",
-                                   show_font};
+                                   show_font,
+                                   kFontName,
+                                   1};
 
 void show_font(HWND hwnd, HCTL hctl, WORD) {
   HDC dc = GetDC(hwnd);

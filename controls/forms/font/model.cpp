@@ -1,6 +1,4 @@
 // The font dialog control's model: property and event lists.
-#include <vxmodel.h>
-
 #include "font.h"
 
 VXAPI LRESULT FONTCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
@@ -23,15 +21,7 @@ VX_PROP(FontUnderline, BOOLEAN, fontUnderline);
 VX_PROP(FontSize, INTEGER, fontSize);
 
 const PROPERTYDESC* const kProperties[] = {
-    PPROP_STD(STDPROP_NAME),     // 0
-    &pBackColor,                 // 1
-    PPROP_STD(STDPROP_INDEX),    // 2
-    PPROP_STD(STDPROP_ENABLED),  // 3
-    PPROP_STD(STDPROP_PARENT),   // 4
-    PPROP_STD(STDPROP_TAG),      // 5
-    PPROP_STD(STDPROP_LEFT),     // 6
-    PPROP_STD(STDPROP_TOP),      // 7
-    VX_ABOUT,                    // 8
+    VX_DIALOG_PROPERTIES(&pBackColor),  // 0-8
     &pAction,                    // 9
     &pTextColor,                 // 10
     &pDialogueLeft,              // 11
@@ -46,11 +36,6 @@ const PROPERTYDESC* const kProperties[] = {
     nullptr};
 static_assert(sizeof kProperties / sizeof kProperties[0] == FP_COUNT + 1);
 
-const EVENTDESC eCancel = {"Cancel", 0, 0, nullptr, "", 0};
-const EVENTDESC eOK = {"OK", 0, 0, nullptr, "", 0};
-const EVENTDESC eHelp = {"Help", 0, 0, nullptr, "", 0};
-const EVENTDESC* const kEvents[] = {&eCancel, &eOK, &eHelp, nullptr};
-
 const CONTROLMODEL kModel = {
     CONTROLMODEL_VERSION,
     MODELF_LOADEDMSG | MODELF_INVISIBLE,
@@ -63,7 +48,7 @@ const CONTROLMODEL kModel = {
     "vxFONT",
     nullptr,
     kProperties,
-    kEvents,
+    vx::kDialogEvents,
     FP_ACTION,
     vx::DLG_EVENT_OK,
     FP_ACTION,

@@ -31,19 +31,7 @@ TEST_F(ColorTest, Model) {
       {KP_SHOWHELP, stored | PROPTYPE_BOOLEAN},    {KP_CUSTOMCOLOR1 + 15, stored | PROPF_HIDDEN | PROPTYPE_COLOR}};
   for (auto [p, f] : flags) EXPECT_EQ(vbx::property_info(control_, p).flags, f) << p;
 
-  const CONTROLMODEL* m = vbx::control_model(control_);
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Cancel", "OK", "Help"}));
-  EXPECT_EQ(m->flags, DWORD(MODELF_LOADEDMSG | MODELF_INVISIBLE));
-  EXPECT_EQ(m->classStyle, 0x0B);
-  EXPECT_EQ(m->windowStyle, DWORD(WS_CHILD));
-  EXPECT_EQ(m->dataSize, sizeof(ColorData));
-  EXPECT_EQ(m->defaultProperty, KP_ACTION);
-  EXPECT_EQ(m->valueProperty, KP_ACTION);
-  EXPECT_EQ(m->defaultEvent, 1);
-  EXPECT_STREQ(m->defaultName, "vxColor");
-  EXPECT_STREQ(m->className, "vxCOLOR");
-  EXPECT_EQ(vbx::property_text(control_, KP_ABOUT), "Click on '...' for the About box");
+  check_model(0x0B, WS_CHILD, sizeof(ColorData), "vxColor", "vxCOLOR");
 
   for (const char* name : {"COLORCTRLPROC", "SHOWCOLOR", "COLORHOOK"})
     EXPECT_NE(vxtest::library_symbol("VXCOLOR.VBX", name), nullptr) << name;
@@ -129,19 +117,8 @@ TEST_F(ColorTest, CancelAndFailureChangeNothing) {
 // Placed at WM_SIZE: centred on the desktop for a negative value, else at the
 // twips converted by the host (15 to a pixel).
 TEST_F(ColorTest, Placement) {
-  struct Case {
-    int left, top;
-    int x, y;  // -1: centred
-  } cases[] = {{-1, -1, -1, -1}, {1440, 720, 96, 48}, {0, -5, 0, -1}, {-32768, 150, -1, 10}};
-  for (const Case& c : cases) {
-    set(KP_DIALOGUELEFT, c.left);
-    set(KP_DIALOGUETOP, c.top);
-    set(KP_ACTION, 1);
-    const RECT r = dialog().window;
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    EXPECT_EQ(r.left, c.x < 0 ? 640 / 2 - w / 2 : c.x) << c.left;
-    EXPECT_EQ(r.top, c.y < 0 ? 480 / 2 - h / 2 : c.y) << c.top;
-  }
+  check_placement(KP_DIALOGUELEFT, KP_DIALOGUETOP, KP_ACTION,
+                  {{-1, -1, -1, -1}, {1440, 720, 96, 48}, {0, -5, 0, -1}, {-32768, 150, -1, 10}});
 }
 
 TEST_F(ColorTest, ActionWhileADialogRunsWarns) {
@@ -150,12 +127,7 @@ TEST_F(ColorTest, ActionWhileADialogRunsWarns) {
   };
   w16_commdlg_queue_color(0, nullptr);
   set(KP_ACTION, 1);
-  const auto b = boxes();
-  ASSERT_EQ(b.size(), 1u);
-  EXPECT_STREQ(b[0].text, "Color Dialogue Box Already Displayed for this Control");
-  EXPECT_STREQ(b[0].caption, "WARNING");
-  EXPECT_EQ(b[0].style, UINT(MB_ICONEXCLAMATION));
-  EXPECT_EQ(b[0].owner, hwnd());
+  expect_one_warning("Color Dialogue Box Already Displayed for this Control");
   EXPECT_EQ(dialog_count(), 1);
   EXPECT_EQ(events(), std::vector<std::string>{"OK()"});
   on_event = nullptr;

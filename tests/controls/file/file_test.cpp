@@ -38,18 +38,7 @@ TEST_F(FileTest, Model) {
   for (int p = XP_DLGTITLE; p <= XP_FILETITLE; ++p)
     EXPECT_EQ(vbx::property_info(control_, p).flags, stored | PROPTYPE_STRING) << p;
 
-  const CONTROLMODEL* m = vbx::control_model(control_);
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Cancel", "OK", "Help"}));
-  EXPECT_EQ(m->flags, DWORD(MODELF_LOADEDMSG | MODELF_INVISIBLE));
-  EXPECT_EQ(m->classStyle, 3);
-  EXPECT_EQ(m->windowStyle, 0u);
-  EXPECT_EQ(m->dataSize, sizeof(FileData));
-  EXPECT_EQ(m->defaultProperty, XP_ACTION);
-  EXPECT_EQ(m->valueProperty, XP_ACTION);
-  EXPECT_EQ(m->defaultEvent, 1);
-  EXPECT_STREQ(m->defaultName, "vxFile");
-  EXPECT_STREQ(m->className, "vxFILE");
+  check_model(3, 0, sizeof(FileData), "vxFile", "vxFILE");
   for (const char* name : {"FILECTRLPROC", "SHOWOPEN", "SHOWSAVE", "FILEHOOK", "CDERRNUMBER", "CDERRTEXT"})
     EXPECT_NE(vxtest::library_symbol("VXFILE.VBX", name), nullptr) << name;
 }
@@ -263,17 +252,7 @@ TEST_F(FileTest, ErrorTable) {
 
 // Placed at WM_INITDIALOG from DialogueLeft (10) and DialogueTop (11).
 TEST_F(FileTest, Placement) {
-  struct Case {
-    int left, top, x, y;  // -1: centred
-  } cases[] = {{-1, -1, -1, -1}, {1440, 1440, 96, 96}, {30, -2, 2, -1}};
-  for (const Case& c : cases) {
-    set(XP_DIALOGUELEFT, c.left);
-    set(XP_DIALOGUETOP, c.top);
-    set(XP_ACTION, 1);
-    const RECT r = dialog().window;
-    EXPECT_EQ(r.left, c.x < 0 ? 640 / 2 - (r.right - r.left) / 2 : c.x) << c.left;
-    EXPECT_EQ(r.top, c.y < 0 ? 480 / 2 - (r.bottom - r.top) / 2 : c.y) << c.top;
-  }
+  check_placement(XP_DIALOGUELEFT, XP_DIALOGUETOP, XP_ACTION, {{-1, -1, -1, -1}, {1440, 1440, 96, 96}, {30, -2, 2, -1}});
 }
 
 TEST_F(FileTest, ActionWhileADialogRunsWarns) {
@@ -281,11 +260,7 @@ TEST_F(FileTest, ActionWhileADialogRunsWarns) {
     if (ev.name == "Cancel") set(XP_ACTION, 2);
   };
   set(XP_ACTION, 1);
-  const auto b = boxes();
-  ASSERT_EQ(b.size(), 1u);
-  EXPECT_STREQ(b[0].text, "File Dialogue Box Already Displayed for this Control");
-  EXPECT_STREQ(b[0].caption, "WARNING");
-  EXPECT_EQ(b[0].style, UINT(MB_ICONEXCLAMATION));
+  expect_one_warning("File Dialogue Box Already Displayed for this Control");
   EXPECT_EQ(dialog_count(), 1);
 }
 

@@ -41,18 +41,7 @@ TEST_F(FontTest, Model) {
       {FP_FONTSIZE, stored | PROPTYPE_INTEGER}};
   for (auto [p, f] : flags) EXPECT_EQ(vbx::property_info(control_, p).flags, f) << p;
 
-  const CONTROLMODEL* m = vbx::control_model(control_);
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Cancel", "OK", "Help"}));
-  EXPECT_EQ(m->flags, DWORD(MODELF_LOADEDMSG | MODELF_INVISIBLE));
-  EXPECT_EQ(m->classStyle, 3);
-  EXPECT_EQ(m->windowStyle, 0u);
-  EXPECT_EQ(m->dataSize, sizeof(FontData));
-  EXPECT_EQ(m->defaultProperty, FP_ACTION);
-  EXPECT_EQ(m->valueProperty, FP_ACTION);
-  EXPECT_EQ(m->defaultEvent, 1);
-  EXPECT_STREQ(m->defaultName, "vxFont");
-  EXPECT_STREQ(m->className, "vxFONT");
+  check_model(3, 0, sizeof(FontData), "vxFont", "vxFONT");
   for (const char* name : {"FONTCTRLPROC", "SHOWFONT", "FONTHOOK"})
     EXPECT_NE(vxtest::library_symbol("VXFONT.VBX", name), nullptr) << name;
 }
@@ -153,17 +142,7 @@ TEST_F(FontTest, CancelAndFailureChangeNothing) {
 
 // Placed at WM_INITDIALOG from DialogueLeft (11) and DialogueTop (12).
 TEST_F(FontTest, Placement) {
-  struct Case {
-    int left, top, x, y;  // -1: centred
-  } cases[] = {{-1, -1, -1, -1}, {1440, 300, 96, 20}, {-1, 0, -1, 0}};
-  for (const Case& c : cases) {
-    set(FP_DIALOGUELEFT, c.left);
-    set(FP_DIALOGUETOP, c.top);
-    set(FP_ACTION, 1);
-    const RECT r = dialog().window;
-    EXPECT_EQ(r.left, c.x < 0 ? 640 / 2 - (r.right - r.left) / 2 : c.x) << c.left;
-    EXPECT_EQ(r.top, c.y < 0 ? 480 / 2 - (r.bottom - r.top) / 2 : c.y) << c.top;
-  }
+  check_placement(FP_DIALOGUELEFT, FP_DIALOGUETOP, FP_ACTION, {{-1, -1, -1, -1}, {1440, 300, 96, 20}, {-1, 0, -1, 0}});
 }
 
 TEST_F(FontTest, ActionWhileADialogRunsWarns) {
@@ -171,11 +150,7 @@ TEST_F(FontTest, ActionWhileADialogRunsWarns) {
     if (ev.name == "Cancel") set(FP_ACTION, 1);
   };
   set(FP_ACTION, 1);
-  const auto b = boxes();
-  ASSERT_EQ(b.size(), 1u);
-  EXPECT_STREQ(b[0].text, "Font Dialogue Box Already Displayed for this Control");
-  EXPECT_STREQ(b[0].caption, "WARNING");
-  EXPECT_EQ(b[0].style, UINT(MB_ICONEXCLAMATION));
+  expect_one_warning("Font Dialogue Box Already Displayed for this Control");
   EXPECT_EQ(dialog_count(), 1);
 }
 

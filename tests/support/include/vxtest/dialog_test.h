@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "vxtest/control_test.h"
@@ -75,6 +76,54 @@ class DialogTest : public ControlTest {
     std::vector<W16MSGBOXRECORD> out(w16_msgbox_count());
     for (size_t i = 0; i < out.size(); ++i) w16_msgbox_record(static_cast<int>(i), &out[i]);
     return out;
+  }
+
+  // What every dialog model holds besides its own styles, size and names:
+  // events Cancel, OK, Help; invisible with the loaded message; Action (9)
+  // the default and value property, OK the default event.
+  void check_model(WORD classStyle, DWORD windowStyle, WORD dataSize, const char* defaultName,
+                   const char* className) {
+    const CONTROLMODEL* m = vbx::control_model(control_);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Cancel", "OK", "Help"}));
+    EXPECT_EQ(m->flags, DWORD(MODELF_LOADEDMSG | MODELF_INVISIBLE));
+    EXPECT_EQ(m->classStyle, classStyle);
+    EXPECT_EQ(m->windowStyle, windowStyle);
+    EXPECT_EQ(m->dataSize, dataSize);
+    EXPECT_EQ(m->defaultProperty, 9);
+    EXPECT_EQ(m->valueProperty, 9);
+    EXPECT_EQ(m->defaultEvent, 1);
+    EXPECT_STREQ(m->defaultName, defaultName);
+    EXPECT_STREQ(m->className, className);
+    EXPECT_EQ(vbx::property_text(control_, 8), "Click on '...' for the About box");
+  }
+
+  // Opens the dialog once for each case and checks where the hook placed it:
+  // at the twips converted by the host (15 to a pixel), or centred on the
+  // 640 by 480 desktop on an axis given -1.
+  struct Placement {
+    int left, top;  // DialogueLeft, DialogueTop
+    int x, y;       // the dialog's left-top corner, -1: centred
+  };
+  void check_placement(int leftProp, int topProp, int actionProp, std::initializer_list<Placement> cases) {
+    for (const Placement& c : cases) {
+      set(leftProp, c.left);
+      set(topProp, c.top);
+      set(actionProp, 1);
+      const RECT r = dialog().window;
+      EXPECT_EQ(r.left, c.x < 0 ? 640 / 2 - (r.right - r.left) / 2 : c.x) << c.left;
+      EXPECT_EQ(r.top, c.y < 0 ? 480 / 2 - (r.bottom - r.top) / 2 : c.y) << c.top;
+    }
+  }
+
+  // The one message box asked for is the warning with this text, owned by the control.
+  void expect_one_warning(const char* text) {
+    const std::vector<W16MSGBOXRECORD> b = boxes();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_STREQ(b[0].text, text);
+    EXPECT_STREQ(b[0].caption, "WARNING");
+    EXPECT_EQ(b[0].style, UINT(MB_ICONEXCLAMATION));
+    EXPECT_EQ(b[0].owner, hwnd());
   }
 
   // Presses the dialog's Help button as the user does.
