@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "commdlg_impl.h"
 
@@ -79,7 +80,16 @@ COLORREF to_rgb(const Hls& c) {
   return RGB(v(c.h + 80), v(c.h), v(c.h - 80));
 }
 
+struct ColorDialog;
+std::unordered_map<HWND, ColorDialog*>& grids() {
+  static std::unordered_map<HWND, ColorDialog*> m;
+  return m;
+}
+WNDPROC button_proc = nullptr;
+LRESULT CALLBACK grid_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+
 struct ColorDialog : Dialog {
+  ~ColorDialog() override { grids().erase(hdlg); }
   CHOOSECOLOR* cc = nullptr;
   COLORREF custom[16]{};
   COLORREF current = 0;
@@ -111,6 +121,13 @@ struct ColorDialog : Dialog {
   }
 
   void init() override {
+    paints = true;
+    grids()[hdlg] = this;
+    for (int id : {COLOR_BOX1, COLOR_CUSTOM1}) {
+      HWND g = GetDlgItem(hdlg, id);
+      LONG_PTR old = SetWindowLong(g, GWL_WNDPROC, LONG_PTR(grid_proc));
+      if (!button_proc) button_proc = reinterpret_cast<WNDPROC>(old);
+    }
     std::memcpy(custom, cc->lpCustColors, sizeof custom);
     current = (cc->Flags & CC_RGBINIT) ? (cc->rgbResult & 0xFFFFFF) : 0;
     for (int i = 0; i < 48 && selected_basic < 0; ++i)
@@ -159,7 +176,7 @@ struct ColorDialog : Dialog {
     current = c & 0xFFFFFF;
     if (!keep_hls) hls = to_hls(current);
     show_values();
-    InvalidateRect(hdlg, nullptr, FALSE);
+    redraw();
   }
 
   void edit_changed(int id) {
@@ -211,10 +228,11 @@ struct ColorDialog : Dialog {
     DeleteObject(light);
   }
 
-  void paint_swatches(HDC dc, const RECT& area, int rows, const COLORREF* colors, int selected) {
+  void paint_swatches(HDC dc, const RECT& area, int rows, const COLORREF* colors, int selected, bool focus) {
     fill_background(dc, area);
     for (int i = 0; i < rows * 8; ++i) {
       RECT c = cell(area, 8, rows, i);
+      if (focus && i == std::max(selected, 0)) DrawFocusRect(dc, &c);
       RECT s{int16_t(c.left + 3), int16_t(c.top + 3), int16_t(c.right - 3), int16_t(c.bottom - 3)};
       if (i == selected) {
         HBRUSH black = HBRUSH(GetStockObject(BLACK_BRUSH));
@@ -302,10 +320,49 @@ struct ColorDialog : Dialog {
     DeleteObject(b);
   }
 
-  void paint(HDC dc) {
-    paint_swatches(dc, basic_area(), 6, kBasic, selected_basic);
-    paint_swatches(dc, custom_area(), 2, custom, selected_custom);
+  void paint(HDC dc) override {
     if (full) paint_full(dc);
+  }
+
+  // The swatch grids are owner-drawn buttons, so that they take the focus and
+  // the arrow keys.
+  void draw_grid(const DRAWITEMSTRUCT* di) {
+    bool basic = di->CtlID == COLOR_BOX1;
+    paint_swatches(di->hDC, di->rcItem, basic ? 6 : 2, basic ? kBasic : custom, basic ? selected_basic : selected_custom,
+                   (di->itemState & ODS_FOCUS) != 0);
+  }
+
+  void redraw() {
+    InvalidateRect(hdlg, nullptr, FALSE);
+    InvalidateRect(GetDlgItem(hdlg, COLOR_BOX1), nullptr, FALSE);
+    InvalidateRect(GetDlgItem(hdlg, COLOR_CUSTOM1), nullptr, FALSE);
+  }
+
+  void pick_basic(int i) {
+    selected_basic = i, selected_custom = -1;
+    set_color(kBasic[i]);
+  }
+  void pick_custom(int i) {
+    selected_custom = i, selected_basic = -1;
+    next_custom = i;
+    set_color(custom[i]);
+  }
+
+  // Arrow keys move the selection within a grid.
+  void key(int id, UINT vk) {
+    bool basic = id == COLOR_BOX1;
+    int rows = basic ? 6 : 2;
+    int i = std::max(basic ? selected_basic : selected_custom, 0);
+    int r = i / 8, c = i % 8;
+    switch (vk) {
+      case VK_LEFT: c = (c + 7) % 8; break;
+      case VK_RIGHT: c = (c + 1) % 8; break;
+      case VK_UP: r = (r + rows - 1) % rows; break;
+      case VK_DOWN: r = (r + 1) % rows; break;
+      default: return;
+    }
+    if (basic) pick_basic(r * 8 + c);
+    else pick_custom(r * 8 + c);
   }
 
   // ---- mouse
@@ -331,17 +388,12 @@ struct ColorDialog : Dialog {
     RECT ba = basic_area(), ca = custom_area();
     if (PtInRect(&ba, p)) {
       int w = (ba.right - ba.left) / 8, h = (ba.bottom - ba.top) / 6;
-      int i = std::min((p.y - ba.top) / h, 5) * 8 + std::min((p.x - ba.left) / w, 7);
-      selected_basic = i, selected_custom = -1;
-      set_color(kBasic[i]);
+      pick_basic(std::min((p.y - ba.top) / h, 5) * 8 + std::min((p.x - ba.left) / w, 7));
       return;
     }
     if (PtInRect(&ca, p)) {
       int w = (ca.right - ca.left) / 8, h = (ca.bottom - ca.top) / 2;
-      int i = std::min((p.y - ca.top) / h, 1) * 8 + std::min((p.x - ca.left) / w, 7);
-      selected_custom = i, selected_basic = -1;
-      next_custom = i;
-      set_color(custom[i]);
+      pick_custom(std::min((p.y - ca.top) / h, 1) * 8 + std::min((p.x - ca.left) / w, 7));
       return;
     }
     if (!full) return;
@@ -356,13 +408,9 @@ struct ColorDialog : Dialog {
 
   BOOL handle(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hdlg, &ps);
-        paint(dc);
-        EndPaint(hdlg, &ps);
+      case WM_DRAWITEM:
+        draw_grid(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
         return TRUE;
-      }
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
         press(POINT{int16_t(LOWORD(lp)), int16_t(HIWORD(lp))});
@@ -387,12 +435,6 @@ struct ColorDialog : Dialog {
             std::memcpy(cc->lpCustColors, custom, sizeof custom);
             finish(true);
             return TRUE;
-          case IDCANCEL:
-            finish(false);
-            return TRUE;
-          case pshHelp:
-            help();
-            return TRUE;
           case COLOR_MIX:
             if (!full && !(cc->Flags & CC_PREVENTFULLOPEN)) {
               full = true;
@@ -407,7 +449,7 @@ struct ColorDialog : Dialog {
             custom[next_custom] = current;
             selected_custom = next_custom, selected_basic = -1;
             next_custom = (next_custom + 1) % 16;
-            InvalidateRect(hdlg, nullptr, FALSE);
+            redraw();
             return TRUE;
           case COLOR_HUE:
           case COLOR_SAT:
@@ -424,12 +466,46 @@ struct ColorDialog : Dialog {
   }
 };
 
+LRESULT CALLBACK grid_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  auto it = grids().find(GetParent(h));
+  ColorDialog* d = it == grids().end() ? nullptr : it->second;
+  if (d) {
+    switch (msg) {
+      case WM_GETDLGCODE:
+        // Arrows move in the grid; Enter stays with the default button.
+        return DLGC_BUTTON | DLGC_WANTARROWS;
+      case WM_KEYDOWN:
+        if (wp == VK_LEFT || wp == VK_RIGHT || wp == VK_UP || wp == VK_DOWN) {
+          d->key(GetDlgCtrlID(h), wp);
+          return 0;
+        }
+        break;
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDBLCLK: {
+        POINT p{int16_t(LOWORD(lp)), int16_t(HIWORD(lp))};
+        ClientToScreen(h, &p);
+        ScreenToClient(d->hdlg, &p);
+        SetFocus(h);
+        d->press(p);
+        return 0;
+      }
+      case WM_LBUTTONUP:
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;
+    }
+  }
+  return CallWindowProc(button_proc, h, msg, wp, lp);
+}
+
 std::vector<BYTE> color_template() {
   const DWORD tab = WS_VISIBLE | WS_TABSTOP;
   const DWORD edit = tab | WS_BORDER | ES_AUTOHSCROLL;
   std::vector<TItem> items = {
       {4, 4, 140, 9, 0xFFFF, WS_VISIBLE, "STATIC", "&Basic Colors:"},
+      {4, 14, 140, 86, COLOR_BOX1, tab | WS_GROUP | BS_OWNERDRAW, "BUTTON", ""},
       {4, 106, 140, 9, 0xFFFF, WS_VISIBLE, "STATIC", "&Custom Colors:"},
+      {4, 116, 140, 28, COLOR_CUSTOM1, tab | WS_GROUP | BS_OWNERDRAW, "BUTTON", ""},
       {4, 150, 140, 14, COLOR_MIX, tab | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "&Define Custom Colors..."},
       {4, 168, 44, 14, IDOK, tab | WS_GROUP | BS_DEFPUSHBUTTON, "BUTTON", "OK"},
       {52, 168, 44, 14, IDCANCEL, tab | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "Cancel"},
@@ -455,45 +531,23 @@ std::vector<BYTE> color_template() {
 }
 
 BOOL run_color(CHOOSECOLOR* cc) {
-  set_error(0);
-  int rec = record_new(W16_CD_COLOR, cc ? cc->hwndOwner : HWND(0), cc ? cc->Flags : 0);
-  auto fail = [rec](DWORD e) {
-    set_error(e);
-    record_result(rec, FALSE, e);
-    return FALSE;
-  };
-  DWORD injected = 0;
-  if (take_queued_error(&injected)) return fail(injected);
-  if (!cc || cc->lStructSize != kCcSize) return fail(CDERR_STRUCTSIZE);
+  DWORD e = 0;
+  int rec = begin_call(W16_CD_COLOR, cc ? cc->hwndOwner : HWND(0), cc ? cc->Flags : 0, &e);
+  if (e) return fail_call(rec, e);
+  if (!cc || cc->lStructSize != kCcSize) return fail_call(rec, CDERR_STRUCTSIZE);
   W16CDRECORD* r = record_at(rec);
   r->color = cc->rgbResult;
   if (cc->lpCustColors) std::memcpy(r->custom, cc->lpCustColors, sizeof r->custom);
-  if ((cc->Flags & CC_ENABLEHOOK) && !cc->lpfnHook) return fail(CDERR_NOHOOK);
-  if (cc->hwndOwner && !IsWindow(cc->hwndOwner)) return fail(CDERR_DIALOGFAILURE);
-  if (!cc->lpCustColors) return fail(CDERR_INITIALIZATION);
-
+  if ((e = check_hook_and_owner(cc->Flags & CC_ENABLEHOOK, cc->lpfnHook, cc->hwndOwner))) return fail_call(rec, e);
+  if (!cc->lpCustColors) return fail_call(rec, CDERR_INITIALIZATION);
   ColorDialog d;
   d.cc = cc;
-  d.owner = cc->hwndOwner;
-  d.structure = LPARAM(cc);
-  d.record = rec;
-  if (cc->Flags & CC_ENABLEHOOK) d.hook = cc->lpfnHook;
-  bool now = auto_answer();
-  int res = run_dialog(d, color_template(), now);
-  if (res < 0) return fail(CDERR_DIALOGFAILURE);
-  if (now) {
-    Answer a = take_answer();
-    if (a.kind != Answer::Color) {
-      record_result(rec, FALSE, 0);
-      return FALSE;
-    }
+  d.bind(cc->hwndOwner, LPARAM(cc), rec, (cc->Flags & CC_ENABLEHOOK) ? cc->lpfnHook : nullptr);
+  return finish_call(d, color_template(), Answer::Color, [cc](const Answer& a) {
     cc->rgbResult = a.color;
     if (a.has_custom) std::memcpy(cc->lpCustColors, a.custom, sizeof a.custom);
-    record_result(rec, TRUE, 0);
-    return TRUE;
-  }
-  record_result(rec, res == 1, 0);
-  return res == 1;
+    return DWORD(0);
+  });
 }
 
 }  // namespace

@@ -48,12 +48,22 @@ struct Dialog {
   bool hooked = false;        // the hook has had WM_INITDIALOG
   bool confirmed = false;     // the dialog wrote its results and ends with OK
   int record = -1;
+  void bind(HWND o, LPARAM s, int r, LPOFNHOOKPROC h) {
+    owner = o;
+    structure = s;
+    record = r;
+    hook = h;
+  }
   // Fills the controls (before the hook's WM_INITDIALOG).
   virtual void init() = 0;
   // After the hook's WM_INITDIALOG (the colour dialog takes its size here).
   virtual void after_init() {}
-  // The dialog's own handling of a message the hook left alone.
+  // The dialog's own handling of a message the hook left alone (the frame
+  // handles Cancel, Help, item heights and, for dialogs that paint, WM_PAINT).
   virtual BOOL handle(UINT msg, WPARAM wp, LPARAM lp) = 0;
+  // Dialogs that paint parts of their own draw them here.
+  virtual void paint(HDC) {}
+  bool paints = false;
   // The brush of a WM_CTLCOLOR, through the hook; 0 for the default colours.
   HBRUSH ctl_brush(HDC dc, HWND ctl, int type);
   // Fills a rectangle of the dialog with its background (as the hook colours it).
@@ -68,6 +78,18 @@ struct Dialog {
 // answering switch, only makes it). Answers 1 when the dialog ended with OK,
 // 0 when it was cancelled or ended from outside, -1 when it could not be made.
 int run_dialog(Dialog& d, const std::vector<BYTE>& tmpl, bool answer_now);
+
+// One call of a dialog function. begin_call clears the error, records the call
+// and answers its record; `*injected` is an error queued for it (0 for none).
+int begin_call(int kind, HWND owner, DWORD flags, DWORD* injected);
+BOOL fail_call(int record, DWORD error);
+// The hook and owner checks of every call: 0, CDERR_NOHOOK or CDERR_DIALOGFAILURE.
+DWORD check_hook_and_owner(bool hook_asked, bool hook_given, HWND owner);
+// Runs the dialog `d` (owner, structure, hook and record set). With the
+// answering switch on, an answer of `kind` is written by `apply`, which
+// answers 0 or the extended error the call fails with.
+BOOL finish_call(Dialog& d, const std::vector<BYTE>& tmpl, Answer::Kind kind,
+                 const std::function<DWORD(const Answer&)>& apply);
 
 // Draws text pixel art ('.' transparent; other characters looked up in
 // `palette` as pairs of a character and a colour).

@@ -174,8 +174,32 @@ struct FileDialog : Dialog {
   }
 
   // Lists the directory: the path in stc1, the folders, the files of the pattern.
+  // The directory as the path label shows it: parts after the drive give way
+  // to "..." until it fits.
+  std::string shown_path() const {
+    std::string full = lower(dir.win16());
+    HWND label = item(stc1);
+    RECT r{};
+    GetClientRect(label, &r);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessage(hdlg, WM_GETFONT, 0, 0)));
+    auto fits = [&](const std::string& t) {
+      SIZE ext{};
+      GetTextExtentPoint(dc, t.c_str(), int(t.size()), &ext);
+      return ext.cx <= r.right;
+    };
+    std::string shown = full;
+    for (size_t first = 1; !fits(shown) && first < dir.parts.size(); ++first) {
+      shown = lower(std::string(1, dir.drive)) + ":\\...";
+      for (size_t i = first; i < dir.parts.size(); ++i) shown += "\\" + lower(dir.parts[i]);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return shown;
+  }
+
   void fill() {
-    SetWindowText(item(stc1), lower(dir.win16()).c_str());
+    SetWindowText(item(stc1), shown_path().c_str());
     HWND files = item(lst1), dirs = item(lst2);
     SendMessage(files, WM_SETREDRAW, FALSE, 0);
     SendMessage(dirs, WM_SETREDRAW, FALSE, 0);
@@ -209,6 +233,12 @@ struct FileDialog : Dialog {
       ++drive_index;
     }
     SendMessage(item(cmb2), CB_SETCURSEL, WPARAM(drive_index), 0);
+  }
+
+  // File Name shows `text`, selected, as after a new listing.
+  void set_name(const std::string& text) {
+    SetWindowText(item(edt1), text.c_str());
+    SendMessage(item(edt1), EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
   }
 
   void change_dir(const Path& p) {
@@ -250,7 +280,7 @@ struct FileDialog : Dialog {
         return;
       }
       pattern = name;
-      SetWindowText(item(edt1), pattern.c_str());
+      set_name(pattern);
       change_dir(p);
       return;
     }
@@ -260,14 +290,24 @@ struct FileDialog : Dialog {
       size_t missing_at = 0;
       Kind k = resolve(dir, text, &p, &missing_at);
       if (k == Kind::Dir) {
-        SetWindowText(item(edt1), pattern.c_str());
+        set_name(pattern);
         change_dir(p);
         return;
+      }
+      // A name typed without an extension takes the default one.
+      size_t last = text.find_last_of("\\:");
+      std::string typed_name = last == std::string::npos ? text : text.substr(last + 1);
+      if (k == Kind::Missing && ofn->lpstrDefExt && *ofn->lpstrDefExt && !typed_name.empty() &&
+          typed_name.find('.') == std::string::npos) {
+        text += "." + std::string(ofn->lpstrDefExt).substr(0, 3);
+        k = resolve(dir, text, &p, &missing_at);
       }
       std::vector<std::string> typed = split(text.size() >= 2 && text[1] == ':' ? text.substr(2) : text, '\\');
       if (k == Kind::Missing) {
         bool parent_exists = !typed.empty() && missing_at + 1 >= typed.size() && text.back() != '\\';
-        if (!parent_exists && (ofn->Flags & OFN_PATHMUSTEXIST)) {
+        // A drive that is not mapped holds no path at all.
+        bool no_drive = text.size() >= 2 && text[1] == ':' && !drive_mapped(text[0]);
+        if (no_drive || (!parent_exists && (ofn->Flags & OFN_PATHMUSTEXIST))) {
           box(text + "\nPath does not exist.\nPlease verify the correct path was given.");
           return;
         }
@@ -283,9 +323,6 @@ struct FileDialog : Dialog {
         p.parts.pop_back();
         target = p;
       }
-      // A name typed without an extension takes the default one.
-      if (k == Kind::Missing && ofn->lpstrDefExt && *ofn->lpstrDefExt && names[0].find('.') == std::string::npos)
-        names[0] += "." + std::string(ofn->lpstrDefExt).substr(0, 3);
       if (save && k == Kind::File && (ofn->Flags & OFN_OVERWRITEPROMPT)) {
         std::string full = target.win16();
         if (full.back() != '\\') full += '\\';
@@ -396,11 +433,6 @@ struct FileDialog : Dialog {
 
   BOOL handle(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_MEASUREITEM: {
-        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-        mi->itemHeight = 14;
-        return TRUE;
-      }
       case WM_DRAWITEM:
         draw_item(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
         return TRUE;
@@ -413,12 +445,6 @@ struct FileDialog : Dialog {
             else ok();
             return TRUE;
           }
-          case IDCANCEL:
-            finish(false);
-            return TRUE;
-          case pshHelp:
-            help();
-            return TRUE;
           case lst1:
             if (code == LBN_SELCHANGE) selection_to_edit();
             if (code == LBN_DBLCLK) {
@@ -436,7 +462,7 @@ struct FileDialog : Dialog {
               if (i < pairs.size()) {
                 pattern = pairs[i].second;
                 ofn->nFilterIndex = DWORD(i + 1);
-                SetWindowText(item(edt1), pattern.c_str());
+                set_name(pattern);
                 fill();
               }
             }
@@ -501,16 +527,10 @@ void split_answer(const std::string& path, std::string* dir, std::vector<std::st
 }
 
 BOOL run_file(OPENFILENAME* ofn, bool save) {
-  set_error(0);
-  int rec = record_new(save ? W16_CD_SAVE : W16_CD_OPEN, ofn ? ofn->hwndOwner : HWND(0), ofn ? ofn->Flags : 0);
-  auto fail = [rec](DWORD e) {
-    set_error(e);
-    record_result(rec, FALSE, e);
-    return FALSE;
-  };
-  DWORD injected = 0;
-  if (take_queued_error(&injected)) return fail(injected);
-  if (!ofn || ofn->lStructSize != kOfnSize) return fail(CDERR_STRUCTSIZE);
+  DWORD e = 0;
+  int rec = begin_call(save ? W16_CD_SAVE : W16_CD_OPEN, ofn ? ofn->hwndOwner : HWND(0), ofn ? ofn->Flags : 0, &e);
+  if (e) return fail_call(rec, e);
+  if (!ofn || ofn->lStructSize != kOfnSize) return fail_call(rec, CDERR_STRUCTSIZE);
   W16CDRECORD* r = record_at(rec);
   copy_cut(r->title, sizeof r->title, ofn->lpstrTitle);
   copy_cut(r->filter, sizeof r->filter, filter_text(ofn->lpstrFilter).c_str());
@@ -521,45 +541,23 @@ BOOL run_file(OPENFILENAME* ofn, bool save) {
   copy_cut(r->file, sizeof r->file, start.c_str());
   r->max_file = ofn->nMaxFile;
   r->max_file_title = ofn->nMaxFileTitle;
-  if ((ofn->Flags & OFN_ENABLEHOOK) && !ofn->lpfnHook) return fail(CDERR_NOHOOK);
-  if (ofn->hwndOwner && !IsWindow(ofn->hwndOwner)) return fail(CDERR_DIALOGFAILURE);
-  if (!ofn->lpstrFile || !ofn->nMaxFile) return fail(CDERR_INITIALIZATION);
-  if (!trim(start).empty() && !valid_text(trim(start))) return fail(FNERR_INVALIDFILENAME);
-  if (drives().empty()) return fail(CDERR_INITIALIZATION);
-
+  if ((e = check_hook_and_owner(ofn->Flags & OFN_ENABLEHOOK, ofn->lpfnHook, ofn->hwndOwner))) return fail_call(rec, e);
+  if (!ofn->lpstrFile || !ofn->nMaxFile) return fail_call(rec, CDERR_INITIALIZATION);
+  if (!trim(start).empty() && !valid_text(trim(start))) return fail_call(rec, FNERR_INVALIDFILENAME);
+  if (drives().empty()) return fail_call(rec, CDERR_INITIALIZATION);
   FileDialog d;
   d.ofn = ofn;
   d.save = save;
-  d.owner = ofn->hwndOwner;
-  d.structure = LPARAM(ofn);
-  d.record = rec;
-  if (ofn->Flags & OFN_ENABLEHOOK) d.hook = ofn->lpfnHook;
-  bool now = auto_answer();
-  int res = run_dialog(d, file_template(save, d.caption(), d.multi()), now);
-  if (res < 0) return fail(CDERR_DIALOGFAILURE);
-  if (now) {
-    Answer a = take_answer();
-    if (a.kind != Answer::File) {
-      record_result(rec, FALSE, 0);
-      return FALSE;
-    }
+  d.bind(ofn->hwndOwner, LPARAM(ofn), rec, (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr);
+  return finish_call(d, file_template(save, d.caption(), d.multi()), Answer::File, [ofn](const Answer& a) {
     std::string dir;
     std::vector<std::string> names;
     split_answer(a.path, &dir, &names);
     if (dir.empty()) dir = current_dir().win16();
-    DWORD e = write_file_result(ofn, dir, names);
-    if (e) return fail(e);
-    ofn->Flags &= ~DWORD(OFN_READONLY);
-    record_result(rec, TRUE, 0);
-    return TRUE;
-  }
-  DWORD e = CommDlgExtendedError();
-  if (res != 1) {
-    record_result(rec, FALSE, e);
-    return FALSE;
-  }
-  record_result(rec, TRUE, 0);
-  return TRUE;
+    DWORD err = write_file_result(ofn, dir, names);
+    if (!err) ofn->Flags &= ~DWORD(OFN_READONLY);
+    return err;
+  });
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ struct FontDialog : Dialog {
   HWND item(int id) const { return GetDlgItem(hdlg, id); }
 
   void init() override {
+    paints = true;
     HDC dc = GetDC(0);
     EnumFonts(dc, nullptr, collect_face, LPARAM(&faces));
     for (Face& f : faces)
@@ -200,7 +201,7 @@ struct FontDialog : Dialog {
     InvalidateRect(hdlg, &r, TRUE);
   }
 
-  void paint_sample(HDC dc) {
+  void paint(HDC dc) override {
     RECT r = sample_rect();
     fill_background(dc, r);
     if (face < 0) return;
@@ -243,6 +244,12 @@ struct FontDialog : Dialog {
     finish(true);
   }
 
+  void choose_face(int i) {
+    face = i;
+    if (faces[size_t(i)].raster) size = nearest_raster(size);
+    fill_sizes();
+  }
+
   void draw_color_item(const DRAWITEMSTRUCT* di) {
     if (int16_t(di->itemID) < 0 || di->itemID >= 16) return;
     HDC dc = di->hDC;
@@ -264,16 +271,6 @@ struct FontDialog : Dialog {
 
   BOOL handle(UINT msg, WPARAM wp, LPARAM lp) override {
     switch (msg) {
-      case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hdlg, &ps);
-        paint_sample(dc);
-        EndPaint(hdlg, &ps);
-        return TRUE;
-      }
-      case WM_MEASUREITEM:
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = 14;
-        return TRUE;
       case WM_DRAWITEM:
         draw_color_item(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
         return TRUE;
@@ -283,20 +280,16 @@ struct FontDialog : Dialog {
           case IDOK:
             ok();
             return TRUE;
-          case IDCANCEL:
-            finish(false);
-            return TRUE;
-          case pshHelp:
-            help();
-            return TRUE;
           case cmb1:
             if (code == CBN_SELCHANGE) {
               int i = int16_t(SendMessage(item(cmb1), CB_GETCURSEL, 0, 0));
-              if (i >= 0 && i < int(faces.size())) {
-                face = i;
-                if (faces[size_t(i)].raster) size = nearest_raster(size);
-                fill_sizes();
-              }
+              if (i >= 0 && i < int(faces.size())) choose_face(i);
+            } else if (code == CBN_EDITCHANGE) {
+              // A face typed in full is chosen as if picked from the list.
+              char buf[LF_FACESIZE + 16] = {};
+              GetWindowText(item(cmb1), buf, sizeof buf);
+              for (size_t i = 0; i < faces.size(); ++i)
+                if (ieq(faces[i].name, buf) && int(i) != face) choose_face(int(i));
             }
             return TRUE;
           case cmb2:
@@ -359,48 +352,26 @@ std::vector<BYTE> font_template() {
 }
 
 BOOL run_font(CHOOSEFONT* cf) {
-  set_error(0);
-  int rec = record_new(W16_CD_FONT, cf ? cf->hwndOwner : HWND(0), cf ? cf->Flags : 0);
-  auto fail = [rec](DWORD e) {
-    set_error(e);
-    record_result(rec, FALSE, e);
-    return FALSE;
-  };
-  DWORD injected = 0;
-  if (take_queued_error(&injected)) return fail(injected);
-  if (!cf || cf->lStructSize != kCfSize) return fail(CDERR_STRUCTSIZE);
+  DWORD e = 0;
+  int rec = begin_call(W16_CD_FONT, cf ? cf->hwndOwner : HWND(0), cf ? cf->Flags : 0, &e);
+  if (e) return fail_call(rec, e);
+  if (!cf || cf->lStructSize != kCfSize) return fail_call(rec, CDERR_STRUCTSIZE);
   W16CDRECORD* r = record_at(rec);
   if (cf->lpLogFont) r->font = *cf->lpLogFont;
   r->color = cf->rgbColors;
-  if ((cf->Flags & CF_ENABLEHOOK) && !cf->lpfnHook) return fail(CDERR_NOHOOK);
-  if (cf->hwndOwner && !IsWindow(cf->hwndOwner)) return fail(CDERR_DIALOGFAILURE);
-  if (!cf->lpLogFont) return fail(CDERR_INITIALIZATION);
-
+  if ((e = check_hook_and_owner(cf->Flags & CF_ENABLEHOOK, cf->lpfnHook, cf->hwndOwner))) return fail_call(rec, e);
+  if (!cf->lpLogFont) return fail_call(rec, CDERR_INITIALIZATION);
   FontDialog d;
   d.cf = cf;
-  d.owner = cf->hwndOwner;
-  d.structure = LPARAM(cf);
-  d.record = rec;
-  if (cf->Flags & CF_ENABLEHOOK) d.hook = cf->lpfnHook;
-  bool now = auto_answer();
-  int res = run_dialog(d, font_template(), now);
-  if (res < 0) return fail(CDERR_DIALOGFAILURE);
-  if (now) {
-    Answer a = take_answer();
-    if (a.kind != Answer::Font) {
-      record_result(rec, FALSE, 0);
-      return FALSE;
-    }
+  d.bind(cf->hwndOwner, LPARAM(cf), rec, (cf->Flags & CF_ENABLEHOOK) ? cf->lpfnHook : nullptr);
+  return finish_call(d, font_template(), Answer::Font, [cf](const Answer& a) {
     *cf->lpLogFont = a.font;
     cf->iPointSize = int16_t(a.point_size);
     if (cf->Flags & CF_EFFECTS) cf->rgbColors = a.color;
     cf->nFontType = SCREEN_FONTTYPE | (a.font.lfWeight > FW_MEDIUM ? BOLD_FONTTYPE : REGULAR_FONTTYPE) |
                     (a.font.lfItalic ? ITALIC_FONTTYPE : 0);
-    record_result(rec, TRUE, 0);
-    return TRUE;
-  }
-  record_result(rec, res == 1, 0);
-  return res == 1;
+    return DWORD(0);
+  });
 }
 
 }  // namespace

@@ -37,12 +37,8 @@ State& S() {
 }
 
 HWND top_level(HWND h) {
-  while (h && (GetWindowLong(h, GWL_STYLE) & WS_CHILD)) {
-    HWND p = GetParent(h);
-    if (!p) break;
-    h = p;
-  }
-  return h;
+  Window* w = user_window(h);
+  return w ? user_top_level(w)->hwnd : HWND(0);
 }
 
 BOOL CALLBACK frame_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -71,6 +67,27 @@ BOOL CALLBACK frame_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     UINT r = d->hook(h, msg, wp, lp);
     if (r) return BOOL(r);
     if (!IsWindow(h)) return TRUE;
+  }
+  switch (msg) {
+    case WM_PAINT:
+      if (!d->paints) break;
+      PAINTSTRUCT ps;
+      d->paint(BeginPaint(h, &ps));
+      EndPaint(h, &ps);
+      return TRUE;
+    case WM_MEASUREITEM:
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lp)->itemHeight = 14;
+      return TRUE;
+    case WM_COMMAND:
+      if (wp == IDCANCEL) {
+        d->finish(false);
+        return TRUE;
+      }
+      if (wp == pshHelp) {
+        d->help();
+        return TRUE;
+      }
+      break;
   }
   return d->handle(msg, wp, lp);
 }
@@ -223,6 +240,45 @@ int run_dialog(Dialog& d, const std::vector<BYTE>& tmpl, bool answer_now) {
   });
   s.running.pop_back();
   return d.confirmed ? 1 : 0;
+}
+
+int begin_call(int kind, HWND owner, DWORD flags, DWORD* injected) {
+  set_error(0);
+  int rec = record_new(kind, owner, flags);
+  *injected = 0;
+  take_queued_error(injected);
+  return rec;
+}
+
+BOOL fail_call(int record, DWORD error) {
+  set_error(error);
+  record_result(record, FALSE, error);
+  return FALSE;
+}
+
+DWORD check_hook_and_owner(bool hook_asked, bool hook_given, HWND owner) {
+  if (hook_asked && !hook_given) return CDERR_NOHOOK;
+  if (owner && !IsWindow(owner)) return CDERR_DIALOGFAILURE;
+  return 0;
+}
+
+BOOL finish_call(Dialog& d, const std::vector<BYTE>& tmpl, Answer::Kind kind,
+                 const std::function<DWORD(const Answer&)>& apply) {
+  bool now = auto_answer();
+  int res = run_dialog(d, tmpl, now);
+  if (res < 0) return fail_call(d.record, CDERR_DIALOGFAILURE);
+  if (now) {
+    Answer a = take_answer();
+    if (a.kind != kind) {
+      record_result(d.record, FALSE, 0);
+      return FALSE;
+    }
+    if (DWORD e = apply(a)) return fail_call(d.record, e);
+    record_result(d.record, TRUE, 0);
+    return TRUE;
+  }
+  record_result(d.record, res == 1, res == 1 ? 0 : CommDlgExtendedError());
+  return res == 1;
 }
 
 }  // namespace w16::cd

@@ -319,6 +319,23 @@ LRESULT send_to_control(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
   return c->model->model->ctlproc(c->hctl, c->hwnd, msg, wp, lp);
 }
 
+// After a control's paint: when its handlers left it to be painted again and
+// the paint fired the same events with the same values as the one before,
+// which did the same, the next paint would only repeat this one: the paint
+// settles (the window counts as painted).
+void settle_paint(Control* c) {
+  --c->painting;
+  RECT due{};
+  const bool invalid = c->hwnd && !c->paint_events.empty() && GetUpdateRect(c->hwnd, &due, FALSE);
+  if (invalid && c->paint_left_invalid && c->paint_events == c->last_paint_events) {
+    ValidateRect(c->hwnd, nullptr);
+    c->paint_left_invalid = false;
+    return;
+  }
+  c->paint_left_invalid = invalid;
+  c->last_paint_events = invalid ? c->paint_events : std::string();
+}
+
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   HostState& s = state();
   auto bw = s.by_window.find(hwnd);
@@ -332,9 +349,14 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (auto_drag(c, msg, wp, lp)) return 0;
   HCTL hctl = c->hctl;
   CONTROLPROC proc = c->model->model->ctlproc;
+  if (msg == WM_PAINT) {
+    ++c->painting;
+    c->paint_events.clear();
+  }
   ++call_depth;
   LRESULT r = proc(hctl, hwnd, static_cast<WORD>(msg), wp, lp);
   --call_depth;
+  if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
   if (call_depth == 0 && !s.creating) graveyard().clear();
   return r;

@@ -67,6 +67,11 @@ struct Control {
   // host drag and drop (DragMode automatic)
   bool dragging = false;
   HCTL drag_target = 0;
+  // The events a paint fired (number and parameter values), to spot a paint
+  // whose handlers invalidate the control again with the same exchange.
+  int painting = 0;
+  std::string paint_events, last_paint_events;
+  bool paint_left_invalid = false;
 };
 
 struct HostState {

@@ -373,8 +373,8 @@ const Script::Command Script::kCommands[] = {
     {"echo", 0, kAny, &Script::cmd_echo},
     {"save", 1, 1, &Script::cmd_save},
     {"loadform", 1, 1, &Script::cmd_loadform},
-    {"dialog", 0, kAny, &Script::cmd_dialog},
-    {"drive", 0, kAny, &Script::cmd_dialog},
+    {"drive", 2, 2, &Script::cmd_dialog},
+    {"dialog", 1, kAny, &Script::cmd_dialog},
 };
 
 void Script::command(const std::string& raw) {
@@ -717,6 +717,14 @@ void Script::cmd_echo(Call& c) {
   std::fflush(out_);
 }
 
+void Script::cmd_dialog(Call& c) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < c.size(); ++i) words.push_back(c.text(i));
+  std::string e;
+  dialog_command(words, form_, out_, &e);
+  if (!e.empty()) error(e);
+}
+
 void Script::cmd_save(Call& c) {
   std::string e;
   if (!form_) error("no form to save");
@@ -728,14 +736,6 @@ void Script::cmd_loadform(Call& c) {
   if (!form_) error("no form: use 'form W H' first");
   else if (!vbx::load_form(form_, c.text(1), &e)) error(c.text(1) + ": " + e);
   pump();
-}
-
-void Script::cmd_dialog(Call& c) {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < c.size(); ++i) words.push_back(c.text(i));
-  std::string e;
-  dialog_command(words, form_, out_, &e);
-  if (!e.empty()) error(e);
 }
 
 }  // namespace vbxrun

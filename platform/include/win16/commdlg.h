@@ -17,7 +17,11 @@
 W16_BEGIN_DECLS
 
 // A dialog hook sees every message of the dialog before the dialog does; a
-// non-zero answer means the hook handled it (for WM_CTLCOLOR: the brush).
+// non-zero answer means the hook handled it (for WM_CTLCOLOR: the brush that,
+// with the DC colours the hook set, paints the dialog and its controls). Its
+// first message is WM_INITDIALOG, once the dialog has filled its controls, with
+// the structure in lParam; the colour dialog takes its size after it, so that
+// its hook gets a WM_SIZE before the dialog shows (and one at full open).
 typedef UINT (CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT (CALLBACK* LPCFHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT (CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);

@@ -38,8 +38,9 @@ BOOL w16_host_path(LPCSTR path, char* buffer, int size);
 
 // On: every dialog is made (its hook sees WM_INITDIALOG, the colour dialog's its
 // WM_SIZE), recorded, and answered at once, without running, by the next queued
-// answer; with none queued it is cancelled. Off (the start state, or
-// VX_COMMDLG_AUTO unset): dialogs run modally.
+// answer; with none queued, or one of another kind, it is cancelled. Off (the
+// start state, or VX_COMMDLG_AUTO unset): dialogs run modally and queued
+// answers wait.
 void w16_commdlg_set_auto(BOOL on);
 // OK with a path (a full Win16 path, or for a multiple selection the directory,
 // a blank and the names separated by blanks); the outputs are written as the
@@ -51,7 +52,7 @@ void w16_commdlg_queue_font(const LOGFONT* font, int point_size, COLORREF color)
 void w16_commdlg_queue_color(COLORREF color, const COLORREF* custom);
 void w16_commdlg_queue_cancel(void);
 // The call fails with this extended error (any value, CDERR_ and FNERR_ codes
-// included); it is checked before the structure, like an injected failure.
+// included), before its structure is looked at and without a dialog.
 void w16_commdlg_queue_error(DWORD code);
 
 // ---------------------------------------------------------------- record
@@ -85,9 +86,11 @@ void w16_commdlg_clear(void);
 
 // ---------------------------------------------------------------- driving a dialog
 // Runs `fn` once, when the next dialog that runs modally is shown and its loop
-// is idle (to drive it with input, read it or take screenshots). `fn` may end
-// the dialog; when it leaves the dialog up with nothing more to do, the dialog
-// ends as cancelled once its loop can no longer progress (headless).
+// is idle (to drive it with input, read it or take screenshots). Input that
+// `fn` sends goes through the dialog's loop after it returns; `fn` may arm the
+// call again for the next idle turn, or end the dialog. A dialog left up with
+// nothing more to do ends as cancelled once its loop can no longer progress
+// (headless).
 typedef void (*W16CDIDLEPROC)(HWND dialog, void* data);
 void w16_commdlg_on_idle(W16CDIDLEPROC fn, void* data);
 // The dialog now running (0 for none).

@@ -137,6 +137,82 @@ TEST_F(ColorDialogs, HookSizesColoursAndHelp) {
   DeleteObject(h.brush);
 }
 
+// A point of the dialog given in dialog units, on the screen.
+POINT du_point(HWND d, int x, int y) {
+  RECT r{int16_t(x), int16_t(y), int16_t(x), int16_t(y)};
+  MapDialogRect(d, &r);
+  POINT p{r.left, r.top};
+  ClientToScreen(d, &p);
+  return p;
+}
+
+TEST_F(ColorDialogs, MouseOnSwatchesSpectrumAndLuminance) {
+  cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+  cc.rgbResult = RGB(0, 0, 0);
+  struct Seen {
+    std::string h, s, l, r, g, b;
+  };
+  std::vector<Seen> seen;
+  auto read = [&](HWND d) {
+    seen.push_back({text_of(d, COLOR_HUE), text_of(d, COLOR_SAT), text_of(d, COLOR_LUM), text_of(d, COLOR_RED),
+                    text_of(d, COLOR_GREEN), text_of(d, COLOR_BLUE)});
+  };
+  auto click = [](HWND d, int x, int y) {
+    POINT p = du_point(d, x, y);
+    w16_mouse_click(p.x, p.y);
+  };
+  drive({[&](HWND d) { click(d, 4 + 140 / 16, 14 + 86 / 12 + 86 / 6); },  // basic colour 8: red
+         [&](HWND d) {
+           read(d);
+           click(d, 152, 4);  // the spectrum's top left: hue 0, full saturation
+         },
+         [&](HWND d) {
+           read(d);
+           click(d, 284, 4);  // the luminance bar's top: white
+         },
+         [&](HWND d) {
+           read(d);
+           click(d, 4 + 140 / 16 + 3 * 140 / 8, 116 + 28 / 4);  // custom colour 3
+         },
+         [&](HWND d) {
+           read(d);
+           command(d, IDOK);
+         }});
+  ASSERT_TRUE(ChooseColor(&cc));
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].r + "," + seen[0].g + "," + seen[0].b, "255,0,0");
+  EXPECT_EQ(seen[0].h + "," + seen[0].s + "," + seen[0].l, "0,240,120");
+  EXPECT_EQ(seen[1].h + "," + seen[1].s, "0,240");
+  EXPECT_EQ(seen[2].l + " " + seen[2].r + "," + seen[2].g + "," + seen[2].b, "240 255,255,255");
+  EXPECT_EQ(seen[3].r + "," + seen[3].g + "," + seen[3].b, "48,207,128");
+  EXPECT_EQ(cc.rgbResult, RGB(48, 207, 128));
+}
+
+TEST_F(ColorDialogs, ArrowKeysMoveInTheGrids) {
+  // Red is basic colour 8; the basic grid has the focus first.
+  std::string rgb;
+  int focus = 0;
+  drive({[&](HWND) {
+           focus = GetDlgCtrlID(GetFocus());
+           w16_key_press(VK_RIGHT);
+           w16_key_press(VK_DOWN);
+         },
+         [&](HWND d) {
+           rgb = text_of(d, COLOR_RED) + "," + text_of(d, COLOR_GREEN) + "," + text_of(d, COLOR_BLUE);
+           EXPECT_TRUE(w16_screenshot_window(d, out_path("color_keys").c_str()));
+           // Alt+C: the custom colours; Left from the first wraps to the eighth.
+           w16_key_down(VK_MENU, 0, 0);
+           w16_key_press('C');
+           w16_key_up(VK_MENU, 0);
+           w16_key_press(VK_LEFT);
+           w16_key_press(VK_RETURN);
+         }});
+  ASSERT_TRUE(ChooseColor(&cc));
+  EXPECT_EQ(focus, COLOR_BOX1);
+  EXPECT_EQ(rgb, "255,128,64");
+  EXPECT_EQ(cc.rgbResult, custom[7]);
+}
+
 TEST_F(ColorDialogs, FlagsChooseTheStartingForm) {
   struct Case {
     DWORD flags;

@@ -115,6 +115,25 @@ TEST_F(FileDialogs, PatternsDirectoriesAndDrives) {
   EXPECT_STREQ(m.caption, "Open");
 }
 
+TEST_F(FileDialogs, KeyboardInputReachesTheDialog) {
+  std::string path;
+  drive({[](HWND) {
+           w16_type_text("data");
+           w16_key_press(VK_RETURN);
+         },
+         [&](HWND d) {
+           path = text_of(d, stc1);
+           w16_type_text("report.txt");
+           w16_key_press(VK_RETURN);
+         }});
+  ASSERT_TRUE(GetOpenFileName(&o));
+  EXPECT_EQ(path, "d:\\data");
+  EXPECT_STREQ(file, "D:\\DATA\\REPORT.TXT");
+  // Escape cancels.
+  drive({[](HWND) { w16_key_press(VK_ESCAPE); }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+}
+
 TEST_F(FileDialogs, StartFromFileFilterIndexAndInitialDir) {
   struct Case {
     const char* file;
@@ -194,6 +213,62 @@ TEST_F(FileDialogs, ChosenFileOutputs) {
   EXPECT_STREQ(file, "D:\\DATA\\notes.txt");
 }
 
+TEST_F(FileDialogs, FlagsShowHideAndCheckTheButtons) {
+  struct Case {
+    DWORD flags;
+    bool help, read_only, checked;
+  } cases[] = {
+      {0, false, true, false},
+      {OFN_SHOWHELP | OFN_READONLY, true, true, true},
+      {OFN_HIDEREADONLY | OFN_READONLY, false, false, true},
+  };
+  for (const Case& c : cases) {
+    o.Flags = c.flags;
+    bool help = false, read_only = false, checked = false;
+    drive({[&](HWND d) {
+      help = IsWindowVisible(GetDlgItem(d, pshHelp));
+      read_only = IsWindowVisible(GetDlgItem(d, chx1));
+      checked = IsDlgButtonChecked(d, chx1) != 0;
+      command(d, IDCANCEL);
+    }});
+    EXPECT_FALSE(GetOpenFileName(&o));
+    EXPECT_EQ(help, c.help) << c.flags;
+    EXPECT_EQ(read_only, c.read_only) << c.flags;
+    EXPECT_EQ(checked, c.checked) << c.flags;
+    EXPECT_EQ(o.Flags, c.flags);  // a cancelled dialog answers no flags
+  }
+}
+
+TEST_F(FileDialogs, DefaultExtension) {
+  struct Case {
+    const char* typed;
+    const char* file;
+    UINT extension;
+    bool different;
+  } cases[] = {
+      {"letter", "D:\\DATA\\letter.txt", 15, false},
+      {"letter.doc", "D:\\DATA\\letter.doc", 15, true},
+      {"notes", "D:\\DATA\\notes.txt", 14, false},  // exists: replaced after the prompt
+  };
+  o.lpstrDefExt = "txt";
+  o.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+  w16_set_current_dir("D:\\DATA");
+  for (const Case& c : cases) {
+    file[0] = 0;
+    drive({[&](HWND d) { enter(d, c.typed); }});
+    ASSERT_TRUE(GetSaveFileName(&o)) << c.typed;
+    EXPECT_STREQ(file, c.file);
+    EXPECT_EQ(o.nFileExtension, c.extension) << c.typed;
+    EXPECT_EQ((o.Flags & OFN_EXTENSIONDIFFERENT) != 0, c.different) << c.typed;
+  }
+  EXPECT_EQ(w16_msgbox_count(), 1);
+  // Open: the name with the default extension must exist.
+  o.Flags = OFN_FILEMUSTEXIST;
+  drive({[&](HWND d) { enter(d, "report"); }});
+  ASSERT_TRUE(GetOpenFileName(&o));
+  EXPECT_STREQ(file, "D:\\DATA\\REPORT.TXT");
+}
+
 TEST_F(FileDialogs, PathOverTheBufferFails) {
   // 80 characters with the terminating NUL 81: one more than nMaxFile.
   std::string deep = "D:\\LONG\\AAAAAAAAAAAAAAAAAAAA\\BBBBBBBBBBBBBBBBBBBB\\CCCCCCCCCCCCCCCCCCCC\\FINAL.TXT";
@@ -204,6 +279,16 @@ TEST_F(FileDialogs, PathOverTheBufferFails) {
   WORD need = 0;
   std::memcpy(&need, file, 2);
   EXPECT_EQ(need, 81);
+  // The path label gives up the first parts of a long directory.
+  std::string label;
+  drive({[&](HWND d) {
+    enter(d, deep.substr(0, deep.rfind('\\')));
+    label = text_of(d, stc1);
+    command(d, IDCANCEL);
+  }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+  EXPECT_EQ(label.rfind("d:\\...\\", 0), 0u) << label;
+  EXPECT_EQ(label.substr(label.size() - 21), "\\cccccccccccccccccccc") << label;
   char big[128] = "";
   o.lpstrFile = big;
   o.nMaxFile = sizeof big;
@@ -227,6 +312,8 @@ TEST_F(FileDialogs, PromptsKeepTheDialogUp) {
       {false, OFN_PATHMUSTEXIST, {}, {"nodir\\x.txt"}, "nodir\\x.txt\nPath does not exist.", FALSE, ""},
       {false, 0, {}, {"a|b.txt"}, "a|b.txt\nThis filename is not valid.", FALSE, ""},
       {true, OFN_PATHMUSTEXIST, {}, {"new.txt"}, nullptr, TRUE, "D:\\DATA\\new.txt"},
+      {true, 0, {}, {"q:\\new.txt"}, "q:\\new.txt\nPath does not exist.", FALSE, ""},
+      {true, 0, {}, {"nodir\\new.txt"}, nullptr, TRUE, "D:\\DATA\\nodir\\new.txt"},
       {true, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, {}, {"new.txt"}, "new.txt\nFile not found.", FALSE, ""},
       {true, OFN_OVERWRITEPROMPT, {IDNO, IDYES}, {"NOTES.TXT", "NOTES.TXT"},
        "D:\\DATA\\notes.txt already exists.\nDo you want to replace it?", TRUE, "D:\\DATA\\notes.txt"},
@@ -392,6 +479,16 @@ TEST_F(FileDialogs, ModalityAndEndings) {
   EXPECT_FALSE(GetOpenFileName(&o));
   EXPECT_EQ(CommDlgExtendedError(), 0u);
   EXPECT_TRUE(IsWindowEnabled(owner));
+  // The owner's top-level window destroyed, the dialog goes with it.
+  bool gone = false;
+  drive({[&](HWND d) {
+    DestroyWindow(owner);
+    gone = !IsWindow(d);
+  }});
+  EXPECT_FALSE(GetOpenFileName(&o));
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+  EXPECT_STREQ(file, "keep");
 }
 
 TEST_F(FileDialogs, ErrorsBeforeTheDialog) {

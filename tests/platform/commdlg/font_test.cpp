@@ -142,7 +142,14 @@ TEST_F(FontDialogs, StartSizesRoundToTheNearestPoint) {
 TEST_F(FontDialogs, WithoutEffectsNoColourAndBadInputPrompts) {
   cf.Flags &= ~DWORD(CF_EFFECTS);
   bool color_shown = true;
+  std::vector<std::string> sizes;
   drive({[&](HWND d) {
+           // Typing a raster face in full offers its sizes.
+           SetFocus(GetDlgItem(d, cmb1));
+           w16_type_text("ms sans serif");
+         },
+         [&](HWND d) {
+           sizes = list_items(GetDlgItem(d, cmb3), true);
            color_shown = IsWindowVisible(GetDlgItem(d, cmb4));
            SetDlgItemText(d, cmb1, "Wingdings");
            command(d, IDOK);
@@ -158,6 +165,7 @@ TEST_F(FontDialogs, WithoutEffectsNoColourAndBadInputPrompts) {
          }});
   ASSERT_TRUE(ChooseFont(&cf));
   EXPECT_FALSE(color_shown);
+  EXPECT_EQ(sizes, (std::vector<std::string>{"8", "10", "12", "14", "18", "24"}));
   EXPECT_STREQ(lf.lfFaceName, "Times New Roman");
   EXPECT_EQ(lf.lfHeight, -12);
   EXPECT_EQ(cf.rgbColors, RGB(0, 0, 128));  // not answered without CF_EFFECTS

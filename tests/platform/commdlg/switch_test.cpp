@@ -63,6 +63,34 @@ TEST_F(Switch, StructureSizesAreTheWin16Ones) {
   EXPECT_FALSE(w16_commdlg_record(6, &r));
 }
 
+TEST_F(Switch, MissingBuffersFailInitialization) {
+  char file[80] = "", title[14] = "";
+  OPENFILENAME o = ofn(nullptr, 80, title, 14);
+  EXPECT_FALSE(GetOpenFileName(&o));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+  o = ofn(file, 0, title, 14);
+  EXPECT_FALSE(GetSaveFileName(&o));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+  CHOOSEFONT cf{};
+  cf.lStructSize = 46;
+  EXPECT_FALSE(ChooseFont(&cf));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+  CHOOSECOLOR cc{};
+  cc.lStructSize = 32;
+  EXPECT_FALSE(ChooseColor(&cc));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_INITIALIZATION));
+  // A hook asked for and not given, and an owner that is no window.
+  COLORREF custom[16]{};
+  cc.lpCustColors = custom;
+  cc.Flags = CC_ENABLEHOOK;
+  EXPECT_FALSE(ChooseColor(&cc));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_NOHOOK));
+  cc.Flags = 0;
+  cc.hwndOwner = 0x4321;
+  EXPECT_FALSE(ChooseColor(&cc));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_DIALOGFAILURE));
+}
+
 TEST_F(Switch, FileAnswersFillPathTitleAndOffsets) {
   struct Case {
     const char* answer;
