@@ -285,15 +285,13 @@ bool load_form_text(HWND form, const std::string& text, std::string* error) {
 }
 
 bool load_form(HWND form, const std::string& path, std::string* error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  std::string text;
+  if (!read_regular_file(path, &text)) {
     if (error) *error = "cannot read '" + path + "'";
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
   size_t slash = path.rfind('/');
-  return load_form_impl(form, ss.str(), slash == std::string::npos ? "" : path.substr(0, slash), error);
+  return load_form_impl(form, text, slash == std::string::npos ? "" : path.substr(0, slash), error);
 }
 
 }  // namespace vbx

@@ -1,6 +1,11 @@
 // Host state, libraries and their models.
 #include "host_internal.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
 #include <win16/ext_kernel.h>
 
 #include <algorithm>
@@ -23,6 +28,18 @@ std::string upper(std::string s) {
 }
 
 bool iequals(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
+
+bool read_regular_file(const std::string& path, std::string* out) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  if (f.bad()) return false;
+  *out = ss.str();
+  return true;
+}
 
 bool valid_control_name(const std::string& name) {
   if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;

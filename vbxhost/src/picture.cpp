@@ -61,9 +61,9 @@ void destroy(Picture& p) {
 }
 
 bool read_file(const std::string& path, std::vector<uint8_t>* out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (!read_regular_file(path, &bytes)) return false;
+  out->assign(bytes.begin(), bytes.end());
   return true;
 }
 

@@ -36,4 +36,7 @@ std::string upper(std::string s);
 bool iequals(const std::string& a, const std::string& b);
 // A control name: a letter, then letters, digits and underscores, at most 40 characters.
 bool valid_control_name(const std::string& name);
+// The bytes of a regular file; false for anything else (a directory, a
+// device) or when it cannot be read.
+bool read_regular_file(const std::string& path, std::string* out);
 }  // namespace vbx
