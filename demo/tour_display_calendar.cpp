@@ -9,19 +9,9 @@
 
 namespace demo {
 
+using namespace tour;
+
 namespace {
-
-POINT at(HWND w, int x, int y) {
-  POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  ClientToScreen(w, &p);
-  return p;
-}
-
-void press(HWND w, int x, int y) {
-  POINT p = at(w, x, y);
-  w16_clock_advance(1000);  // apart from any earlier click
-  w16_mouse_click(p.x, p.y);
-}
 
 // Presses at one window's point and releases over another's, moving between.
 void drag(HWND from, int fx, int fy, HWND to, int tx, int ty) {
@@ -33,22 +23,6 @@ void drag(HWND from, int fx, int fy, HWND to, int tx, int ty) {
   w16_mouse_move(q.x + 1, q.y);
   w16_mouse_up(q.x + 1, q.y);
 }
-
-void controls_item(int i) {
-  w16_key_down(VK_MENU, 0, 0);
-  w16_key_char('c');
-  w16_key_up(VK_MENU, 0);
-  for (int k = 0; k < i; ++k) w16_key_press(VK_DOWN);
-  w16_key_press(VK_RETURN);
-}
-
-std::string caption_of(HWND w) {
-  char buf[256] = {0};
-  if (w) GetWindowText(w, buf, sizeof buf);
-  return buf;
-}
-
-std::string expect(bool ok, const std::string& what) { return ok ? std::string() : what; }
 
 }  // namespace
 

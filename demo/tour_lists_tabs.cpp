@@ -11,7 +11,7 @@
 
 namespace demo {
 
-namespace {
+namespace tour {
 
 POINT at(HWND w, int x, int y) {
   POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -19,14 +19,13 @@ POINT at(HWND w, int x, int y) {
   return p;
 }
 
-void press(HWND w, int x, int y, bool twice = false) {
+void press(HWND w, int x, int y, bool twice) {
   POINT p = at(w, x, y);
   w16_clock_advance(1000);  // apart from any earlier click
   w16_mouse_click(p.x, p.y);
   if (twice) w16_mouse_click(p.x, p.y);
 }
 
-// Opens the Controls menu and chooses the item at position i.
 void controls_item(int i) {
   w16_key_down(VK_MENU, 0, 0);
   w16_key_char('c');
@@ -43,7 +42,9 @@ std::string caption_of(HWND w) {
 
 std::string expect(bool ok, const std::string& what) { return ok ? std::string() : what; }
 
-}  // namespace
+}  // namespace tour
+
+using namespace tour;
 
 std::vector<TourStep> lists_tabs_tour(cl::Application& application, Tw_mdi_main& main) {
   // the steps outlive this function: everything is captured by value

@@ -17,6 +17,17 @@ struct TourStep {
   UINT wait = 150;                     // ms before the check
 };
 
+// Input helpers of the tours: a client point of w on the screen; a click there
+// a second after anything before (twice: a double click); the Controls menu's
+// item at position i; a window's caption; "" when ok, else what.
+namespace tour {
+POINT at(HWND w, int x, int y);
+void press(HWND w, int x, int y, bool twice = false);
+void controls_item(int i);
+std::string caption_of(HWND w);
+std::string expect(bool ok, const std::string& what);
+}  // namespace tour
+
 std::vector<TourStep> lists_tabs_tour(cl::Application& app, Tw_mdi_main& main);
 
 }  // namespace demo
