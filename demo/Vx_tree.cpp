@@ -165,11 +165,15 @@ void Tw_vxTree_demo::Load_Etc_Tab() {
 }
 
 void Tw_vxTree_demo::vxFold1TabChange(int nNewTab) {
-  if (nNewTab < 1 || nNewTab > 6) return;
-  void (Tw_vxTree_demo::*const loaders[6])() = {&Tw_vxTree_demo::Load_Tree_Tab,    &Tw_vxTree_demo::Load_Nodes_Tab,
-                                                &Tw_vxTree_demo::Load_Virtual_Tab, &Tw_vxTree_demo::Load_Info_Tab,
-                                                &Tw_vxTree_demo::Load_Drag_Tab,    &Tw_vxTree_demo::Load_Etc_Tab};
-  (this->*loaders[nNewTab - 1])();
+  switch (nNewTab) {
+    case 1: Load_Tree_Tab(); break;
+    case 2: Load_Nodes_Tab(); break;
+    case 3: Load_Virtual_Tab(); break;
+    case 4: Load_Info_Tab(); break;
+    case 5: Load_Drag_Tab(); break;
+    case 6: Load_Etc_Tab(); break;
+    default: return;
+  }
   for (int i = 0; i < 6; ++i) component(kPages[i]).set_visible(i == nNewTab - 1);
 }
 

@@ -269,7 +269,8 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
       {"exit-yes", [&] { click(button_of(GetActiveWindow(), "Yes")); }, [&] { return expect(m.closed(), "still running"); }},
   };
   // the demonstrations' own steps, before the exit
-  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(), [](const Step& s) { return s.name == std::string("exit-box"); });
+  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(),
+                                [](const Step& s) { return s.name == std::string("exit-box"); });
   std::vector<Step> forms;
   for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   for (TourStep& s : display_calendar_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});

@@ -87,6 +87,8 @@ std::vector<TourStep> lists_tabs_tour(cl::Application& application, Tw_mdi_main&
   return {
       // the tree
       {"tree-open", tool("bt_tree"), is_open(tree)},
+      {"tree-nodes", [=] { fold_tab(2, 30); },
+       [=] { return expect(top().vbx("vxTree1").get_int(52) == 60, "Nodes not loaded"); }},
       {"tree-virtual", [=] { fold_tab(3, 30); },
        [=] {
          cl::Form& f = top();
@@ -122,6 +124,14 @@ std::vector<TourStep> lists_tabs_tour(cl::Application& application, Tw_mdi_main&
          std::string t = top().vbx("vxText2").caption();
          return expect(t.rfind("  Item", 0) == 0, "dropped text \"" + t + "\"");
        }},
+      {"tree-etc", [=] { fold_tab(6, 30); },
+       [=] { return expect(top().component("page6").visible(), "Etc page not shown"); }},
+      {"tree-word-wrap",
+       [=] {
+         cl::CheckBox& c = top().get<cl::CheckBox>("CheckBox1");
+         press(c.handle(), 6, 8);
+       },
+       [=] { return expect(top().vbx("vxTree1").get_bool(50), "no word wrap"); }},
       {"tree-exit", exit_button, closed()},
       {"tree-menu", [] { controls_item(14); }, is_open(tree)},
       {"tree-close-box", close_box, closed()},

@@ -71,7 +71,6 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   // the five hidden instances are forms not built yet: each reports, the program goes on
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
-  // (the tree form has a stand-in here)
   const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_frmfx_demo'",
                                          "Could not load 'Tw_vxsplit_demo'"};
   EXPECT_EQ(texts, want);
