@@ -111,6 +111,20 @@ class MonthFormTest : public FormTest {
     ADD_FAILURE() << "no cell for day " << day;
     return POINT{0, 0};
   }
+  // The pixels of a day's cell as painted, with no drop target shown.
+  std::vector<COLORREF> cell_pixels(int day) {
+    RECT r{1000, 1000, -1, -1};
+    for (int y = 0; y < 285; y += 2)
+      for (int x = 0; x < 337; x += 2)
+        if (day_at(x, y) == day) r = RECT{std::min<int16_t>(r.left, x), std::min<int16_t>(r.top, y),
+                                          std::max<int16_t>(r.right, x), std::max<int16_t>(r.bottom, y)};
+    day_at(168, 4);  // the title: no target
+    vxtest::paint(calendar());
+    std::vector<COLORREF> out;
+    for (int y = r.top; y <= r.bottom; ++y)
+      for (int x = r.left; x <= r.right; ++x) out.push_back(vxtest::read_pixel(calendar(), x, y));
+    return out;
+  }
   std::vector<int> days_with_text() {
     std::vector<int> out;
     for (int d = 0; d < MONTH_DAYS; ++d)
@@ -134,8 +148,17 @@ TEST_F(MonthFormTest, OpensOnTodayAndTheButtonsMarkDaysOfTheMonthShown) {
   for (auto [day, p] : pictures) EXPECT_EQ(element("vxMonth1", MP_DATEPICTURE, day), p) << day;
   for (int day = 1; day <= 31; ++day)
     EXPECT_EQ(element("vxMonth1", MP_DATEDISABLED, day) != 0, day == 4 || day == 15 || day == 21 || day == 22) << day;
-  vxtest::paint(calendar());
   EXPECT_EQ(w16_msgbox_count(), 0);
+}
+
+TEST_F(MonthFormTest, DayTwentyNineAsksForAPictureTheGridLacksAndShowsNone) {
+  open_month();
+  EXPECT_EQ(vbx("vxMonth1").get_string(MP_DAYHEADER), "Sun,Mon,Tue,Wed,Thr,Fri,Sat");
+  const auto day3 = cell_pixels(3), day29 = cell_pixels(29);
+  ASSERT_FALSE(day29.empty());
+  click("Button2");
+  EXPECT_NE(cell_pixels(3), day3) << "day 3 shows picture 3";
+  EXPECT_EQ(cell_pixels(29), day29);
 }
 
 TEST_F(MonthFormTest, TheBoxesSetTheirProperties) {
@@ -162,10 +185,11 @@ TEST_F(MonthFormTest, ADropStoresTheEditTextOnADayAndNowhereElse) {
   }
   EXPECT_EQ(days_with_text(), (std::vector<int>{1, 15, 31}));
   EXPECT_FALSE(app_->dragging());
-  // the title, the row of day names and a cell after the 31st store nothing
-  POINT last = point_of(31);
-  const POINT elsewhere[] = {{168, 6}, {POINT{168, static_cast<int16_t>(point_of(1).y - 22)}},
-                             {static_cast<int16_t>(last.x + 48 > 330 ? 20 : last.x + 48), static_cast<int16_t>(last.x + 48 > 330 ? last.y + 40 : last.y)}};
+  // the title, the row of day names and the cell after the 31st (a Friday in March 1995) store nothing
+  POINT first = point_of(1), last = point_of(31);
+  const int16_t cell = static_cast<int16_t>(point_of(2).x - first.x);
+  const POINT elsewhere[] = {{168, 6}, {first.x, static_cast<int16_t>(first.y - 22)},
+                             {static_cast<int16_t>(last.x + cell), last.y}};
   get<cl::Edit>("Edit1").set_text("Other");
   for (POINT p : elsewhere) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
