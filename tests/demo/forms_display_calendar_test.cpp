@@ -382,13 +382,32 @@ TEST_F(ClockFormTest, TypeAndFormatsOfTheFirstClock) {
   }
 }
 
-TEST_F(ClockFormTest, AClickOnTheSecondClockSetsTheTimeText) {
+TEST_F(ClockFormTest, ClicksOnTheSecondClockSetItsHandsAndTheTimeText) {
   open_clock();
   EXPECT_EQ(vbx("vxText1").caption(), "1:50");
   cl::VbxControl& c = vbx("vxClock2");
-  click("vxClock2", c.width() / 2, 20);  // the minute hand to 12
-  EXPECT_EQ(vbx("vxText1").caption(), demo::Tw_vxclock_demo::mouse_time_text(c.get_int(49), c.get_int(50)));
-  EXPECT_EQ(c.get_int(50), 0);
+  HWND w = c.handle();
+  const int cx = c.width() / 2, cy = c.height() / 2;
+  struct Case {
+    bool right;  // the right button sets the hour hand, the left the minute hand
+    int x, y;
+    const char* text;
+  };
+  const Case cases[] = {{false, cx, 20, "12:00"},  // hour 0 shows as 12
+                        {true, c.width() - 20, cy, "3:00"},
+                        {false, cx, c.height() - 20, "3:30"},
+                        {false, c.width() - 20, cy, "3:15"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    if (k.right) {
+      SendMessage(w, WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(k.x, k.y));
+      SendMessage(w, WM_RBUTTONUP, 0, MAKELONG(k.x, k.y));
+      w16_run_until_idle();
+    } else {
+      click("vxClock2", k.x, k.y);
+    }
+    EXPECT_EQ(vbx("vxText1").caption(), k.text);
+  }
 }
 
 // ---------------------------------------------------------------------------
