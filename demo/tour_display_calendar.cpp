@@ -30,24 +30,8 @@ std::vector<TourStep> display_calendar_tour(cl::Application& application, Tw_mdi
   cl::Application* app = &application;
   Tw_mdi_main* m = &main;
   auto top = [app]() -> cl::Form& { return *app->forms().back(); };
-  auto is_open = [](const char* caption) {
-    return [caption] {
-      return expect(caption_of(GetActiveWindow()) == caption, "active \"" + caption_of(GetActiveWindow()) + "\"");
-    };
-  };
-  auto closed = [m] {
-    return [m] {
-      return expect(GetActiveWindow() == m->handle() && IsWindowEnabled(m->handle()), "the form is still open");
-    };
-  };
-  auto tool = [m](const char* button) {
-    return [m, button] {
-      HWND b = m->vbx(button).handle();
-      RECT r;
-      GetClientRect(b, &r);
-      press(b, r.right / 2, r.bottom / 2);
-    };
-  };
+  auto closed = [m] { return tour::closed(m); };
+  auto tool = [m](const char* button) { return tour::tool(m, button); };
   auto click = [top](const char* name, int x = -1, int y = -1) {
     return [top, name, x, y] {
       auto& w = top().get<cl::WinControl>(name);

@@ -42,6 +42,27 @@ std::string caption_of(HWND w) {
 
 std::string expect(bool ok, const std::string& what) { return ok ? std::string() : what; }
 
+std::function<std::string()> is_open(const char* caption) {
+  return [caption] {
+    return expect(caption_of(GetActiveWindow()) == caption, "active \"" + caption_of(GetActiveWindow()) + "\"");
+  };
+}
+
+std::function<std::string()> closed(Tw_mdi_main* m) {
+  return [m] {
+    return expect(GetActiveWindow() == m->handle() && IsWindowEnabled(m->handle()), "the form is still open");
+  };
+}
+
+std::function<void()> tool(Tw_mdi_main* m, const char* button) {
+  return [m, button] {
+    HWND b = m->vbx(button).handle();
+    RECT r;
+    GetClientRect(b, &r);
+    press(b, r.right / 2, r.bottom / 2);
+  };
+}
+
 }  // namespace tour
 
 using namespace tour;
@@ -51,24 +72,8 @@ std::vector<TourStep> lists_tabs_tour(cl::Application& application, Tw_mdi_main&
   cl::Application* app = &application;
   Tw_mdi_main* m = &main;
   auto top = [app]() -> cl::Form& { return *app->forms().back(); };
-  auto is_open = [](const char* caption) {
-    return [caption] {
-      return expect(caption_of(GetActiveWindow()) == caption, "active \"" + caption_of(GetActiveWindow()) + "\"");
-    };
-  };
-  auto closed = [m]() -> std::function<std::string()> {
-    return [m] {
-      return expect(GetActiveWindow() == m->handle() && IsWindowEnabled(m->handle()), "the form is still open");
-    };
-  };
-  auto tool = [m](const char* button) {
-    return [m, button] {
-      HWND b = m->vbx(button).handle();
-      RECT r;
-      GetClientRect(b, &r);
-      press(b, r.right / 2, r.bottom / 2);
-    };
-  };
+  auto closed = [m] { return tour::closed(m); };
+  auto tool = [m](const char* button) { return tour::tool(m, button); };
   auto exit_button = [top] {
     cl::Button& b = top().get<cl::Button>("Button1");
     press(b.handle(), b.width() / 2, b.height() / 2);

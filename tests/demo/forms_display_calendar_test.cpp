@@ -14,45 +14,29 @@
 #include "Vx_move.h"
 #include "Vx_text.h"
 #include "demo.h"
+#include "form_fixture.h"
 #include "month.h"
 
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public demotest::FormFixture {
  protected:
   void SetUp() override {
-    vxtest::start_host();
-    w16_msgbox_set_auto(TRUE);
-    w16_msgbox_clear();
+    FormFixture::SetUp();
     W16LOCALTIME t{1995, 3, 14, 2, 10, 15, 30, 0};
     w16_set_local_time(&t);
-    app_ = std::make_unique<cl::Application>();
-    app_->set_resources(w16_start_program(W16_MODULE_RESOURCES, ""));
   }
-  void TearDown() override {
-    form_.reset();
-    app_.reset();
-    w16_msgbox_set_auto(FALSE);
-    vxtest::stop_host(0);
-  }
+  // Opened as from the main window: the creation handler puts the arrow back; nothing reports.
   template <class F>
   F& open(const char* cls) {
-    app_->set_cursor(cl::Cursor::HourGlass);
-    form_ = demo::create_demo_form(cls, *app_, nullptr);
-    form_->show();
-    w16_run_until_idle();
+    F& f = FormFixture::open<F>(cls);
     EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
     EXPECT_EQ(w16_msgbox_count(), 0) << box_text();
-    return dynamic_cast<F&>(*form_);
+    return f;
   }
   static std::string box_text() {
     W16MSGBOXRECORD r{};
     return w16_msgbox_count() ? (w16_msgbox_record(0, &r), std::string(r.text)) : std::string();
-  }
-  cl::VbxControl& vbx(const char* name) { return form_->vbx(name); }
-  template <class T>
-  T& get(const char* name) {
-    return form_->get<T>(name);
   }
   void click(const char* name, int x = -1, int y = -1) {
     auto& w = get<cl::WinControl>(name);
@@ -86,8 +70,6 @@ class FormTest : public ::testing::Test {
     w16_run_until_idle();
   }
 
-  std::unique_ptr<cl::Application> app_;
-  std::unique_ptr<cl::Form> form_;
 };
 
 // ---------------------------------------------------------------------------
