@@ -6,6 +6,12 @@
 #include "Vx_list.h"
 #include "Vx_tabs.h"
 #include "Vx_tree.h"
+#include "Vx_month.h"
+#include "Vx_date.h"
+#include "Vx_clock.h"
+#include "Vx_text.h"
+#include "Vx_move.h"
+#include "Vx_clip.h"
 
 #include <map>
 
@@ -27,6 +33,12 @@ const std::map<std::string, Factory>& forms() {
       {"Tw_vxlist_demo", make<Tw_vxlist_demo>},
       {"Tw_vxfold_demo", make<Tw_vxfold_demo>},
       {"Tw_vxtabs_demo", make<Tw_vxtabs_demo>},
+      {"Tw_vxmonth_demo", make<Tw_vxmonth_demo>},
+      {"Tw_vxdate_demo", make<Tw_vxdate_demo>},
+      {"Tw_vxclock_demo", make<Tw_vxclock_demo>},
+      {"Tw_vxtext_demo", make<Tw_vxtext_demo>},
+      {"Tw_vxmove_demo", make<Tw_vxmove_demo>},
+      {"Tw_vxclip_demo", make<Tw_vxclip_demo>},
   };
   return table;
 }

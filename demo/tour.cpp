@@ -3,6 +3,7 @@
 // loops that earlier steps opened. After each step it checks what the step
 // should have done and writes a screenshot.
 #include "demo.h"
+#include "tour_display_calendar.h"
 #include "tour_lists_tabs.h"
 
 #include <win16/ext_display.h>
@@ -272,6 +273,7 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
                                 [](const Step& s) { return s.name == std::string("exit-box"); });
   std::vector<Step> forms;
   for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  for (TourStep& s : display_calendar_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();

@@ -41,6 +41,13 @@ BENCHMARK_CAPTURE(BM_OpenForm, tree, "Tw_vxTree_demo")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_OpenForm, list, "Tw_vxlist_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, fold, "Tw_vxfold_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, tabs, "Tw_vxtabs_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+// the month, date, clock, static-text, animated-picture and picture-clip demonstrations
+BENCHMARK_CAPTURE(BM_OpenForm, month, "Tw_vxmonth_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, date, "Tw_vxdate_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, clock, "Tw_vxclock_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, text, "Tw_vxtext_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, move, "Tw_vxmove_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, clip, "Tw_vxclip_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

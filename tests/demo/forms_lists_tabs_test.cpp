@@ -12,39 +12,14 @@
 #include "Vx_tabs.h"
 #include "Vx_tree.h"
 #include "demo.h"
+#include "form_fixture.h"
 #include "list.h"
 #include "tree.h"
 
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public demotest::FormFixture {
  protected:
-  void SetUp() override {
-    vxtest::start_host();
-    w16_msgbox_set_auto(TRUE);
-    w16_msgbox_clear();
-    app_ = std::make_unique<cl::Application>();
-    app_->set_resources(w16_start_program(W16_MODULE_RESOURCES, ""));
-  }
-  void TearDown() override {
-    form_.reset();
-    app_.reset();
-    w16_msgbox_set_auto(FALSE);
-    vxtest::stop_host(0);
-  }
-  template <class F>
-  F& open(const char* cls) {
-    app_->set_cursor(cl::Cursor::HourGlass);
-    form_ = demo::create_demo_form(cls, *app_, nullptr);
-    form_->show();
-    w16_run_until_idle();
-    return dynamic_cast<F&>(*form_);
-  }
-  cl::VbxControl& vbx(const char* name) { return form_->vbx(name); }
-  template <class T>
-  T& get(const char* name) {
-    return form_->get<T>(name);
-  }
   int boxes() const { return w16_msgbox_count(); }
   static POINT screen(HWND w, int x, int y) {
     POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -58,8 +33,6 @@ class FormTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<cl::Application> app_;
-  std::unique_ptr<cl::Form> form_;
 };
 
 // ---------------------------------------------------------------------------

@@ -72,11 +72,12 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
   const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_frmfx_demo'",
-                                         "Could not load 'Tw_vxsplit_demo'", "Could not load 'Tw_vxmonth_demo'"};
+                                         "Could not load 'Tw_vxsplit_demo'"};
   EXPECT_EQ(texts, want);
-  ASSERT_EQ(app_->forms().size(), 3u);
+  ASSERT_EQ(app_->forms().size(), 4u);
   EXPECT_EQ(app_->forms()[2]->name(), "Tw_vxTree_demo");
-  EXPECT_FALSE(IsWindowVisible(app_->forms()[2]->handle()));
+  EXPECT_EQ(app_->forms()[3]->name(), "Tw_vxmonth_demo");
+  for (size_t i : {2u, 3u}) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
 }
 
 TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOne) {
@@ -94,7 +95,7 @@ TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOn
   command(19);  // Hierarchy Tree Control
   ASSERT_NE(opened, nullptr);
   EXPECT_NE(opened, hidden);
-  EXPECT_EQ(app_->forms().size(), 3u);
+  EXPECT_EQ(app_->forms().size(), 4u);
   EXPECT_FALSE(IsWindowVisible(hidden->handle()));
 }
 
@@ -313,7 +314,7 @@ TEST_F(MainWindowTest, AFailedOpeningResetsSchedOpenAndTheCursor) {
   HCURSOR arrow = LoadCursor(0, IDC_ARROW);
   for (int round = 0; round < 2; ++round) {
     w16_msgbox_clear();
-    click_button("bt_clip");  // not built: "Could not load", no hourglass left behind
+    click_button("bt_color");  // not built: "Could not load", no hourglass left behind
     ASSERT_EQ(w16_msgbox_count(), 1);
     EXPECT_EQ(w16_current_cursor(), arrow);
     EXPECT_EQ(app_->cursor(), cl::Cursor::Default);

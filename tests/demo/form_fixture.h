@@ -1,0 +1,51 @@
+// A fixture for the demonstration forms: the host and a class-library
+// application with the program's resources; open() makes a form as the main
+// window's openers do (under the hourglass) and shows it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <vxtest/host.h>
+#include <win16/ext_dialog.h>
+#include <win16/ext_kernel.h>
+#include <win16/ext_user.h>
+
+#include <memory>
+
+#include "demo.h"
+
+namespace demotest {
+
+class FormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vxtest::start_host();
+    w16_msgbox_set_auto(TRUE);
+    w16_msgbox_clear();
+    app_ = std::make_unique<cl::Application>();
+    app_->set_resources(w16_start_program(W16_MODULE_RESOURCES, ""));
+  }
+  void TearDown() override {
+    form_.reset();
+    app_.reset();
+    w16_msgbox_set_auto(FALSE);
+    vxtest::stop_host(0);
+  }
+  template <class F>
+  F& open(const char* cls) {
+    app_->set_cursor(cl::Cursor::HourGlass);
+    form_ = demo::create_demo_form(cls, *app_, nullptr);
+    form_->show();
+    w16_run_until_idle();
+    return dynamic_cast<F&>(*form_);
+  }
+  cl::VbxControl& vbx(const char* name) { return form_->vbx(name); }
+  template <class T>
+  T& get(const char* name) {
+    return form_->get<T>(name);
+  }
+
+  std::unique_ptr<cl::Application> app_;
+  std::unique_ptr<cl::Form> form_;
+};
+
+}  // namespace demotest
