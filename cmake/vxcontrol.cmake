@@ -19,7 +19,7 @@ set(VX_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR}/../common)
 get_filename_component(VX_COMMON_DIR ${VX_COMMON_DIR} ABSOLUTE)
 set(VX_COMMON_SOURCES
   ${VX_COMMON_DIR}/src/hostcalls.cpp
-  ${VX_COMMON_DIR}/src/frame.cpp
+  ${VX_COMMON_DIR}/src/library.cpp
   ${VX_COMMON_DIR}/src/border.cpp
   ${VX_COMMON_DIR}/src/picture.cpp
   ${VX_COMMON_DIR}/src/draw.cpp
