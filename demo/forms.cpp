@@ -2,6 +2,12 @@
 // table; a name without one is a form not built yet, whose description is
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
+#include "Vx_ctrl.h"
+#include "Vx_data.h"
+#include "Vx_meter.h"
+#include "Vx_push.h"
+#include "Vx_sched.h"
+#include "Vx_slide.h"
 
 #include <map>
 
@@ -19,6 +25,12 @@ std::unique_ptr<cl::Form> make(cl::Application& app, cl::Form* owner) {
 const std::map<std::string, Factory>& forms() {
   static const std::map<std::string, Factory> table = {
       {"Tw_about", make<Tw_about>},
+      {"Tw_vxslide_demo", make<Tw_vxslide_demo>},
+      {"Tw_vxmeter_demo", make<Tw_vxmeter_demo>},
+      {"Tw_vxsched_demo", make<Tw_vxsched_demo>},
+      {"Tw_vxpush_demo", make<Tw_vxpush_demo>},
+      {"Tw_vxctrl_demo", make<Tw_vxctrl_demo>},
+      {"Tw_vxdata_demo", make<Tw_vxdata_demo>},
   };
   return table;
 }

@@ -3,10 +3,12 @@
 // loops that earlier steps opened. After each step it checks what the step
 // should have done and writes a screenshot.
 #include "demo.h"
+#include "tour_values_buttons.h"
 
 #include <win16/ext_display.h>
 #include <win16/ext_user.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -186,7 +188,6 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
   KillTimer(t.window, kTourTimer);
   t.main = &main;
   Tw_mdi_main& m = main;
-  HCURSOR arrow = LoadCursor(0, IDC_ARROW);
   auto active_caption = [] { return window_text(GetActiveWindow()); };
   auto none = [] {};
 
@@ -229,13 +230,6 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
       {"about-close-box",
        [&] { PostMessage(m.about->handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
        [&] { return expect(!IsWindowVisible(m.about->handle()), "About still open"); }},
-      {"sched-not-built", [&] { click(m.vbx("bt_sched").handle()); },
-       [&] { return expect(active_caption() == "Varnix", "no error box, active \"" + active_caption() + "\""); }},
-      {"sched-error-ok", [] { w16_key_press(VK_RETURN); },
-       [&] {
-         if (m.sched_open()) return std::string("Sched_Open stayed True");
-         return expect(w16_current_cursor() == arrow, "the hourglass stayed");
-       }},
       {"hide-tool-bar", [] { menu_keys('o', {VK_RETURN}); },
        [&] { return expect(!m.component("pnl_toolbar").visible(), "tool bar still shown"); }},
       {"large-while-hidden", [] { menu_keys('o', {VK_DOWN, VK_DOWN, VK_RETURN}); },
@@ -261,6 +255,11 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
        [&] { return expect(active_caption() == "Exit Varnix Demo", "no exit box"); }},
       {"exit-yes", [&] { click(button_of(GetActiveWindow(), "Yes")); }, [&] { return expect(m.closed(), "still running"); }},
   };
+  // the demonstrations' own steps, before the exit
+  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(), [](const Step& s) { return s.name == std::string("exit-box"); });
+  std::vector<Step> forms;
+  for (TourStep& s : values_buttons_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();
   // the last check runs when the loop has ended
