@@ -145,8 +145,12 @@ TEST_F(HostTest, AnMdiChildIsAFormOfItsOwnForControlNames) {
   CLIENTCREATESTRUCT ccs{};
   ccs.idFirstChild = 0xFF00;
   HWND client = CreateWindow("MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, form_, 0, 0, &ccs);
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefMDIChildProc;
+  wc.lpszClassName = "HostTestMdiChild";
+  RegisterClass(&wc);
   MDICREATESTRUCT mcs{};
-  mcs.szClass = "VxHostForm";
+  mcs.szClass = "HostTestMdiChild";
   mcs.szTitle = "child";
   mcs.cx = 200;
   mcs.cy = 100;
