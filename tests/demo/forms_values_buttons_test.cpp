@@ -178,6 +178,22 @@ TEST_F(DemoFormsTest, ScheduleBarsMarkersAndTheBoldName) {
   int start = f.vbx("vxSched3").get_int(20), end = f.vbx("vxSched3").get_int(19);
   EXPECT_LT(start, end);
   EXPECT_EQ(markers(), (std::vector<int>{start, end}));
+  // moving bar 1 along its middle moves both markers with it
+  HWND bar1 = f.vbx("vxSched1").handle();
+  GetWindowRect(bar1, &r);
+  const int s1 = f.vbx("vxSched1").get_int(20), e1 = f.vbx("vxSched1").get_int(19);
+  const int mid = r.left + 1 + (s1 + e1) / 2 * (r.right - r.left - 2) / 144, y1 = (r.top + r.bottom) / 2;
+  w16_clock_advance(1000);
+  w16_mouse_move(mid, y1);
+  w16_mouse_down(mid, y1);
+  for (int x = mid; x <= mid + 60; x += 10) w16_mouse_move(x, y1);
+  w16_mouse_up(mid + 60, y1);
+  w16_run_until_idle();
+  EXPECT_TRUE(f.vbx("vxText1").font().bold);
+  const int s2 = f.vbx("vxSched1").get_int(20), e2 = f.vbx("vxSched1").get_int(19);
+  EXPECT_GT(s2, s1);
+  EXPECT_EQ(e2 - s2, e1 - s1);
+  EXPECT_EQ(markers(), (std::vector<int>{s2, e2}));
   // focus on a bar shows its values
   f.vbx("vxSched4").set_focus();
   w16_run_until_idle();
@@ -321,7 +337,18 @@ TEST_F(MiscTest, SpinsStopAtTheirLimits) {
   cl::Form& f = open("Tw_vxdata_demo");
   click_at(v("vxSpin1").handle(), 0.5, 0.9);  // down at 0
   EXPECT_EQ(v("TextSpin").caption(), "0");
-  for (int i = 0; i < 17; ++i) click_at(v("vxSpin1").handle(), 0.5, 0.1);
+  // held down, the upper button repeats up to 15 and stops there
+  RECT r;
+  GetWindowRect(v("vxSpin1").handle(), &r);
+  const int x = (r.left + r.right) / 2, y = r.top + 3;
+  w16_mouse_move(x, y);
+  w16_mouse_down(x, y);
+  for (int i = 0; i < 60; ++i) {
+    w16_clock_advance(50);
+    w16_run_until_idle();
+  }
+  w16_mouse_up(x, y);
+  w16_run_until_idle();
   EXPECT_EQ(v("TextSpin").caption(), "15");
   click_at(v("vxSpin1").handle(), 0.5, 0.9);
   EXPECT_EQ(v("TextSpin").caption(), "14");
