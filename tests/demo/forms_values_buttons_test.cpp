@@ -62,6 +62,42 @@ class DemoFormsTest : public ::testing::Test {
   std::unique_ptr<cl::Form> form_;
 };
 
+// Each modal form from its tool-bar button and from its Controls item: shown
+// on top with the arrow cursor, freed when it closes.
+TEST_F(DemoFormsTest, ModalFormsOpenFromTheToolBarAndTheMenu) {
+  struct Case {
+    const char* button;
+    int command;
+    const char* caption;
+  } cases[] = {{"bt_slide", 10, "vxSLIDE (Slider Control) Demo"},
+               {"bt_push", 11, "vxPUSH (Picture Push Button) Demo"},
+               {"bt_meter", 15, "vxMETER and vxGAUGE (Meter and Gauge Controls) Demo"},
+               {"bt_ctrl", 23, "Enhanced Standard Controls Demo"},
+               {"bt_data", 24, "Miscellaneous Controls Demo"}};
+  static std::string caption;
+  static bool arrow;
+  const size_t before = app_->forms().size();
+  for (const Case& c : cases) {
+    for (bool menu : {false, true}) {
+      caption.clear();
+      arrow = false;
+      SetTimer(0, 0, 10, [](HWND, UINT, UINT id, DWORD) {
+        KillTimer(0, id);
+        cl::Form* f = cl::Application::instance()->forms().back();
+        caption = f->caption();
+        arrow = w16_current_cursor() == LoadCursor(0, IDC_ARROW);
+        PostMessage(f->handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      });
+      if (menu) SendMessage(main_->handle(), WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+      else click(main_->vbx(c.button).handle());
+      EXPECT_EQ(caption, c.caption) << c.button << (menu ? " menu" : "");
+      EXPECT_TRUE(arrow) << c.button;
+      EXPECT_EQ(app_->forms().size(), before);
+    }
+  }
+  EXPECT_EQ(w16_msgbox_count(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Slider
 
