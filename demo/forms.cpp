@@ -2,6 +2,10 @@
 // table; a name without one is a form not built yet, whose description is
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
+#include "Vx_fold.h"
+#include "Vx_list.h"
+#include "Vx_tabs.h"
+#include "Vx_tree.h"
 #include "Vx_ctrl.h"
 #include "Vx_data.h"
 #include "Vx_meter.h"
@@ -25,6 +29,10 @@ std::unique_ptr<cl::Form> make(cl::Application& app, cl::Form* owner) {
 const std::map<std::string, Factory>& forms() {
   static const std::map<std::string, Factory> table = {
       {"Tw_about", make<Tw_about>},
+      {"Tw_vxTree_demo", make<Tw_vxTree_demo>},
+      {"Tw_vxlist_demo", make<Tw_vxlist_demo>},
+      {"Tw_vxfold_demo", make<Tw_vxfold_demo>},
+      {"Tw_vxtabs_demo", make<Tw_vxtabs_demo>},
       {"Tw_vxslide_demo", make<Tw_vxslide_demo>},
       {"Tw_vxmeter_demo", make<Tw_vxmeter_demo>},
       {"Tw_vxsched_demo", make<Tw_vxsched_demo>},

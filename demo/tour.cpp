@@ -3,6 +3,7 @@
 // loops that earlier steps opened. After each step it checks what the step
 // should have done and writes a screenshot.
 #include "demo.h"
+#include "tour_lists_tabs.h"
 #include "tour_values_buttons.h"
 
 #include <win16/ext_display.h>
@@ -228,7 +229,11 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
       {"about-again", [] { menu_keys('a', {VK_RETURN}); },
        [&] { return expect(IsWindowVisible(m.about->handle()), "About not shown the second time"); }},
       {"about-close-box",
-       [&] { PostMessage(m.about->handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+       [] {
+         w16_key_down(VK_MENU, 0, 0);  // Alt+F4, the close box's key
+         w16_key_press(VK_F4);
+         w16_key_up(VK_MENU, 0);
+       },
        [&] { return expect(!IsWindowVisible(m.about->handle()), "About still open"); }},
       {"hide-tool-bar", [] { menu_keys('o', {VK_RETURN}); },
        [&] { return expect(!m.component("pnl_toolbar").visible(), "tool bar still shown"); }},
@@ -256,8 +261,10 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
       {"exit-yes", [&] { click(button_of(GetActiveWindow(), "Yes")); }, [&] { return expect(m.closed(), "still running"); }},
   };
   // the demonstrations' own steps, before the exit
-  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(), [](const Step& s) { return s.name == std::string("exit-box"); });
+  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(),
+                                [](const Step& s) { return s.name == std::string("exit-box"); });
   std::vector<Step> forms;
+  for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   for (TourStep& s : values_buttons_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);

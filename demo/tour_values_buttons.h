@@ -3,19 +3,11 @@
 #pragma once
 
 #include "demo.h"
+#include "tour_lists_tabs.h"  // TourStep
 
-#include <functional>
-#include <string>
 #include <vector>
 
 namespace demo {
-
-struct TourStep {
-  const char* name;
-  std::function<void()> act;
-  std::function<std::string()> check;  // "" when the step did what it should
-  UINT wait = 150;                     // ms before the check
-};
 
 std::vector<TourStep> values_buttons_tour(cl::Application& app, Tw_mdi_main& main);
 

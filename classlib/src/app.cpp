@@ -236,6 +236,11 @@ void Application::register_window(HWND hwnd, WinControl* c) { windows_[hwnd] = c
 
 void Application::unregister_window(HWND hwnd) { windows_.erase(hwnd); }
 
+WinControl* Application::window(HWND hwnd) const {
+  auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
 WinControl* Application::component_of(HWND hwnd) const {
   for (HWND w = hwnd; w; w = GetParent(w)) {
     auto it = windows_.find(w);

@@ -58,6 +58,15 @@ void paint_container(WinControl* w, Extra&& extra) {
   EndPaint(w->handle(), &ps);
 }
 
+// WM_PAINT and WM_ERASEBKGND of a container; false for any other message.
+template <class Extra>
+bool container_paint(WinControl* w, UINT msg, LRESULT* r, Extra&& extra) {
+  if (msg == WM_PAINT) paint_container(w, extra);
+  else if (msg != WM_ERASEBKGND) return false;
+  *r = msg == WM_ERASEBKGND;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -273,30 +282,22 @@ void Panel::set_bounds(int x, int y, int w, int h) {
 }
 
 bool Panel::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
-  if (msg == WM_PAINT) {
-    paint_container(this, [&](HDC dc, RECT rc) {
-      if (border_) FrameRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-      if (bevel_) {
-        RECT in = rc;
-        if (border_) InflateRect(&in, -1, -1);
-        draw_edge(dc, in, bevel_ == 1 ? kWhite : kGray, bevel_ == 1 ? kGray : kWhite);
-      }
-      if (!caption_.empty()) {
-        HGDIOBJ old = SelectObject(dc, hfont_);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, resolve_color(font_.color));
-        DrawText(dc, caption_.c_str(), -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        SelectObject(dc, old);
-      }
-    });
-    *r = 0;
-    return true;
-  }
-  if (msg == WM_ERASEBKGND) {
-    *r = 1;
-    return true;
-  }
-  return WinControl::message(msg, wp, lp, r);
+  bool painted = container_paint(this, msg, r, [&](HDC dc, RECT rc) {
+    if (border_) FrameRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    if (bevel_) {
+      RECT in = rc;
+      if (border_) InflateRect(&in, -1, -1);
+      draw_edge(dc, in, bevel_ == 1 ? kWhite : kGray, bevel_ == 1 ? kGray : kWhite);
+    }
+    if (!caption_.empty()) {
+      HGDIOBJ old = SelectObject(dc, hfont_);
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, resolve_color(font_.color));
+      DrawText(dc, caption_.c_str(), -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      SelectObject(dc, old);
+    }
+  });
+  return painted || WinControl::message(msg, wp, lp, r);
 }
 
 bool GroupBox::apply(const std::string& key, const std::vector<std::string>& words) {
@@ -308,38 +309,30 @@ bool GroupBox::apply(const std::string& key, const std::vector<std::string>& wor
 }
 
 bool GroupBox::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
-  if (msg == WM_PAINT) {
-    paint_container(this, [&](HDC dc, RECT rc) {
-      HGDIOBJ old = SelectObject(dc, hfont_);
-      TEXTMETRIC tm;
-      GetTextMetrics(dc, &tm);
-      int top = tm.tmHeight / 2;
-      RECT frame{rc.left, static_cast<int16_t>(rc.top + top), static_cast<int16_t>(rc.right - 1),
-                 static_cast<int16_t>(rc.bottom - 1)};
-      draw_edge(dc, frame, kGray, kGray);
-      OffsetRect(&frame, 1, 1);
-      draw_edge(dc, frame, kWhite, kWhite);
-      if (!caption_.empty()) {
-        RECT t{8, 0, 0, 0};
-        DrawText(dc, caption_.c_str(), -1, &t, DT_CALCRECT | DT_SINGLELINE);
-        t.left = 6;
-        t.right = static_cast<int16_t>(t.right + 2);
-        FillRect(dc, &t, background_brush());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, resolve_color(font_.color));
-        t.left = 8;
-        DrawText(dc, caption_.c_str(), -1, &t, DT_SINGLELINE);
-      }
-      SelectObject(dc, old);
-    });
-    *r = 0;
-    return true;
-  }
-  if (msg == WM_ERASEBKGND) {
-    *r = 1;
-    return true;
-  }
-  return WinControl::message(msg, wp, lp, r);
+  bool painted = container_paint(this, msg, r, [&](HDC dc, RECT rc) {
+    HGDIOBJ old = SelectObject(dc, hfont_);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    int top = tm.tmHeight / 2;
+    RECT frame{rc.left, static_cast<int16_t>(rc.top + top), static_cast<int16_t>(rc.right - 1),
+               static_cast<int16_t>(rc.bottom - 1)};
+    draw_edge(dc, frame, kGray, kGray);
+    OffsetRect(&frame, 1, 1);
+    draw_edge(dc, frame, kWhite, kWhite);
+    if (!caption_.empty()) {
+      RECT t{8, 0, 0, 0};
+      DrawText(dc, caption_.c_str(), -1, &t, DT_CALCRECT | DT_SINGLELINE);
+      t.left = 6;
+      t.right = static_cast<int16_t>(t.right + 2);
+      FillRect(dc, &t, background_brush());
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, resolve_color(font_.color));
+      t.left = 8;
+      DrawText(dc, caption_.c_str(), -1, &t, DT_SINGLELINE);
+    }
+    SelectObject(dc, old);
+  });
+  return painted || WinControl::message(msg, wp, lp, r);
 }
 
 // ---------------------------------------------------------------------------

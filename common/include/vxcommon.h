@@ -76,6 +76,7 @@ FrameState& frame_state();
 
 // The steps of VBINITCC and VBTERMCC, for libraries with their own pair.
 WORD frame_init(WORD runtime);  // count, popup class, model registration
+bool frame_begin(WORD runtime); // its first two steps: count, popup class
 void frame_term(void);          // count down, unregister at 0
 
 // The "(About)" answers of a control procedure. Each answers what the control
@@ -120,6 +121,10 @@ struct BorderWidths {
   int16_t top, bottom, left, right;
 };
 void calc_border_width(const BorderBinding& b, const BorderWidths* table, int rows, HCTL hctl);
+// For a library whose styles map onto the six: one style (0 Regular .. 5
+// Inset) drawn on the client rectangle, and the widths of one row.
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc);
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl);
 
 // ---------------------------------------------------------------------------
 // Pictures

@@ -134,6 +134,9 @@ LRESULT about_reply(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, L
 // WM_ERASEBKGND of a control whose painter covers every pixel: nothing is
 // erased, and the answer says the background is done.
 constexpr LRESULT erase_background() { return 1; }
+// Whether the window's class name, read into 128 characters and upper-cased,
+// contains fragment ("VXSIZE", "MDICLIENT").
+bool class_contains(HWND w, const char* fragment);
 
 // HM_CHECKPROPERTY: CHECKPICTURE for the listed picture properties, 0 for all others.
 LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<WORD> pictures);

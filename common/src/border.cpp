@@ -166,15 +166,39 @@ void paint_border_single(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT*
   draw_border(b, style, hctl, hdc, *rect, Form::single);
 }
 
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT rc{};
+  GetClientRect(hwnd, &rc);
+  draw_border(b, style, hctl, hdc, rc, Form::client);
+}
+
+namespace {
+
+const BorderWidths kWidths[6] = {
+    {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
+    {0, 0, 0, 0},  // None
+    {2, 2, 2, 2},  // Raised
+    {2, 2, 2, 2},  // Lowered
+    {1, 3, 1, 3},  // Drop Shadow
+    {2, 1, 2, 2},  // Inset
+};
+
+void write_widths(const BorderBinding& b, const BorderWidths& w, void* block) {
+  set_field16(block, b.widths.top, w.top);
+  set_field16(block, b.widths.bottom, w.bottom);
+  set_field16(block, b.widths.left, w.left);
+  set_field16(block, b.widths.right, w.right);
+}
+
+}  // namespace
+
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl) {
+  void* block = HOSTDEREFCONTROL(hctl);
+  if (!block || row >= 6) return;
+  write_widths(b, kWidths[row], block);
+}
+
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
-  static const BorderWidths kWidths[6] = {
-      {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
-      {0, 0, 0, 0},  // None
-      {2, 2, 2, 2},  // Raised
-      {2, 2, 2, 2},  // Lowered
-      {1, 3, 1, 3},  // Drop Shadow
-      {2, 1, 2, 2},  // Inset
-  };
   calc_border_width(b, kWidths, rows < 6 ? rows : 6, hctl);
 }
 
@@ -183,10 +207,7 @@ void calc_border_width(const BorderBinding& b, const BorderWidths* table, int ro
   if (!block || !table) return;
   const WORD style = static_cast<WORD>(field16(block, b.borderTypeOffset));
   if (style >= rows) return;
-  set_field16(block, b.widths.top, table[style].top);
-  set_field16(block, b.widths.bottom, table[style].bottom);
-  set_field16(block, b.widths.left, table[style].left);
-  set_field16(block, b.widths.right, table[style].right);
+  write_widths(b, table[style], block);
 }
 
 }  // namespace vx

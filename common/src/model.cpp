@@ -3,6 +3,7 @@
 #include <vxmodel.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace vx {
@@ -161,6 +162,13 @@ LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<
   for (const WORD p : pictures)
     if (p == prop) return CHECKPICTURE(hctl, LOWORD(lp));
   return 0;
+}
+
+bool class_contains(HWND w, const char* fragment) {
+  char name[128] = {};
+  if (!GetClassName(w, name, sizeof name)) return false;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::strstr(name, fragment) != nullptr;
 }
 
 }  // namespace vx

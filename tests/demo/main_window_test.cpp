@@ -71,11 +71,31 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   // the five hidden instances are forms not built yet: each reports, the program goes on
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
-  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_vxTree_demo'",
-                                         "Could not load 'Tw_frmfx_demo'", "Could not load 'Tw_vxsplit_demo'",
-                                         "Could not load 'Tw_vxmonth_demo'"};
+  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_frmfx_demo'",
+                                         "Could not load 'Tw_vxsplit_demo'", "Could not load 'Tw_vxmonth_demo'"};
   EXPECT_EQ(texts, want);
-  EXPECT_EQ(app_->forms().size(), 2u);
+  ASSERT_EQ(app_->forms().size(), 3u);
+  EXPECT_EQ(app_->forms()[2]->name(), "Tw_vxTree_demo");
+  EXPECT_FALSE(IsWindowVisible(app_->forms()[2]->handle()));
+}
+
+TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOne) {
+  static cl::Form* hidden;
+  static cl::Form* opened;
+  hidden = app_->forms()[2];
+  opened = nullptr;
+  SetTimer(0, 0, 10, [](HWND, UINT, UINT id, DWORD) {
+    KillTimer(0, id);
+    opened = cl::Application::instance()->forms().back();
+    EXPECT_TRUE(IsWindowVisible(opened->handle()));
+    EXPECT_FALSE(IsWindowVisible(hidden->handle()));
+    opened->close();
+  });
+  command(19);  // Hierarchy Tree Control
+  ASSERT_NE(opened, nullptr);
+  EXPECT_NE(opened, hidden);
+  EXPECT_EQ(app_->forms().size(), 3u);
+  EXPECT_FALSE(IsWindowVisible(hidden->handle()));
 }
 
 TEST_F(MainWindowTest, MenuItemsTakeTheirNumbersInOrder) {
@@ -301,7 +321,7 @@ TEST_F(MainWindowTest, AFailedOpeningResetsSchedOpenAndTheCursor) {
 }
 
 TEST_F(MainWindowTest, OneScheduleWindowAtATime) {
-  // with a stand-in for the schedule form: one child, shown maximised
+  // the schedule form: one child, shown maximised
   click_button("bt_sched");
   EXPECT_TRUE(main_->sched_open());
   size_t forms = app_->forms().size();

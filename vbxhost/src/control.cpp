@@ -70,6 +70,15 @@ HCTL control_at(HWND hwnd) {
   return 0;
 }
 
+// The drag record the host is sending and the screen point it holds: the
+// default processing reports that point, also when the control has changed
+// the record's copy (a control may convert it to client coordinates in place).
+struct SentDrag {
+  const DRAGINFO* record;
+  POINT screen;
+};
+SentDrag sent_drag{nullptr, {0, 0}};
+
 void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state) {
   Control* t = get_control(target);
   if (!t) return;
@@ -77,7 +86,10 @@ void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state
   di.source = source;
   di.pt = screen;
   di.state = drag_state;
+  const SentDrag outer = sent_drag;
+  sent_drag = SentDrag{&di, screen};
   send_to_control(t, msg, 0, reinterpret_cast<LPARAM>(&di));
+  sent_drag = outer;
 }
 
 // DragMode automatic at run time: the host drags the control with the mouse.
@@ -218,7 +230,7 @@ LRESULT host_message_default(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
     case HM_DRAGDROP: {
       const auto* di = reinterpret_cast<const DRAGINFO*>(lp);
       Control* src = di ? get_control(di->source) : nullptr;
-      POINT pt = di ? di->pt : POINT{0, 0};
+      POINT pt = di ? (di == sent_drag.record ? sent_drag.screen : di->pt) : POINT{0, 0};
       if (c->hwnd) ScreenToClient(c->hwnd, &pt);
       int16_t x = pt.x, y = pt.y, st = di ? static_cast<int16_t>(di->state) : 0;
       std::vector<EventParam> ps{text_param("Source", src ? src->std.name : std::string()), int_param("X", &x),
@@ -319,7 +331,9 @@ HWND create_form(const std::string& caption, int width, int height) {
   ensure_started();
   WNDCLASS wc;
   if (!GetClassInfo(0, kFormClass, &wc)) register_form_class();  // after a reset of USER
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // Clipping its children keeps controls intact when something paints the
+  // whole client area through GetDC.
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
   AdjustWindowRect(&r, style, FALSE);
   return CreateWindow(kFormClass, caption.c_str(), style, 0, 0, r.right - r.left, r.bottom - r.top, 0, 0, 0,
@@ -514,7 +528,7 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   Control* outer = s.creating;
   s.creating = c;
   WORD id = static_cast<WORD>(100 + (c->serial & 0x3FFF));
-  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->instance,
+  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->class_instance,
                            nullptr);
   s.creating = outer;
   c = get_control(hctl);

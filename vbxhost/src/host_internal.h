@@ -18,6 +18,7 @@ struct Model {
   const CONTROLMODEL* model = nullptr;
   Library* library = nullptr;
   HINSTANCE instance = 0;
+  HINSTANCE class_instance = 0;  // the window class's: the library's, or the host's when the library has its own class of that name
   std::string class_name;
   WNDPROC base_proc = nullptr;  // the superclassed standard class, or null
   int base_wnd_extra = 0;

@@ -624,6 +624,7 @@ class Application {
   // internal routing
   void register_window(HWND hwnd, WinControl* c);
   void unregister_window(HWND hwnd);
+  WinControl* window(HWND hwnd) const;        // the component of exactly this window
   WinControl* component_of(HWND hwnd) const;  // hwnd or the nearest registered parent
   bool mouse_message(WinControl* w, UINT msg, WPARAM wp, LPARAM lp);
   void hint_mouse(Component* over, POINT screen);
@@ -636,6 +637,7 @@ class Application {
  private:
   friend class Form;
   friend class VbxControl;
+  friend class WinControl;
   std::string title_;
   HINSTANCE instance_ = 0;
   std::vector<std::unique_ptr<Form>> owned_;
@@ -644,6 +646,7 @@ class Application {
   Cursor cursor_ = Cursor::Default;
   std::vector<int> commands_;  // in use, sorted
   std::map<HWND, WinControl*> windows_;
+  std::map<HWND, WNDPROC> subclassed_;  // the procedures the class library's subclass calls on
   std::map<HCTL, VbxControl*> controls_;
   VbxControl* creating_ = nullptr;
   Component* drag_source_ = nullptr;
