@@ -12,6 +12,12 @@
 #include "Vx_text.h"
 #include "Vx_move.h"
 #include "Vx_clip.h"
+#include "Vx_ctrl.h"
+#include "Vx_data.h"
+#include "Vx_meter.h"
+#include "Vx_push.h"
+#include "Vx_sched.h"
+#include "Vx_slide.h"
 
 #include <map>
 
@@ -39,6 +45,12 @@ const std::map<std::string, Factory>& forms() {
       {"Tw_vxtext_demo", make<Tw_vxtext_demo>},
       {"Tw_vxmove_demo", make<Tw_vxmove_demo>},
       {"Tw_vxclip_demo", make<Tw_vxclip_demo>},
+      {"Tw_vxslide_demo", make<Tw_vxslide_demo>},
+      {"Tw_vxmeter_demo", make<Tw_vxmeter_demo>},
+      {"Tw_vxsched_demo", make<Tw_vxsched_demo>},
+      {"Tw_vxpush_demo", make<Tw_vxpush_demo>},
+      {"Tw_vxctrl_demo", make<Tw_vxctrl_demo>},
+      {"Tw_vxdata_demo", make<Tw_vxdata_demo>},
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #include "demo.h"
 #include "tour_display_calendar.h"
 #include "tour_lists_tabs.h"
+#include "tour_values_buttons.h"
 
 #include <win16/ext_display.h>
 #include <win16/ext_user.h>
@@ -189,7 +190,6 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
   KillTimer(t.window, kTourTimer);
   t.main = &main;
   Tw_mdi_main& m = main;
-  HCURSOR arrow = LoadCursor(0, IDC_ARROW);
   auto active_caption = [] { return window_text(GetActiveWindow()); };
   auto none = [] {};
 
@@ -236,13 +236,6 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
          w16_key_up(VK_MENU, 0);
        },
        [&] { return expect(!IsWindowVisible(m.about->handle()), "About still open"); }},
-      {"sched-not-built", [&] { click(m.vbx("bt_sched").handle()); },
-       [&] { return expect(active_caption() == "Varnix", "no error box, active \"" + active_caption() + "\""); }},
-      {"sched-error-ok", [] { w16_key_press(VK_RETURN); },
-       [&] {
-         if (m.sched_open()) return std::string("Sched_Open stayed True");
-         return expect(w16_current_cursor() == arrow, "the hourglass stayed");
-       }},
       {"hide-tool-bar", [] { menu_keys('o', {VK_RETURN}); },
        [&] { return expect(!m.component("pnl_toolbar").visible(), "tool bar still shown"); }},
       {"large-while-hidden", [] { menu_keys('o', {VK_DOWN, VK_DOWN, VK_RETURN}); },
@@ -274,6 +267,7 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
   std::vector<Step> forms;
   for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   for (TourStep& s : display_calendar_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  for (TourStep& s : values_buttons_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();

@@ -1,7 +1,8 @@
-// Opening the tree, virtual-list, tab-folder and page-tabs demonstrations,
-// headless: from the opener's hourglass to the end of the form's first paint
-// (the libraries already loaded, as after the program's start). Target: under
-// 30 ms each.
+// Opening the demonstrations (tree, virtual list, tab folder, page tabs,
+// slider, meter and gauge, schedule bars, push button, standard and
+// miscellaneous controls), headless: from the opener's hourglass to the end
+// of the form's first paint (the libraries already loaded, as after the
+// program's start). Target: under 30 ms each.
 #include <benchmark/benchmark.h>
 #include <vxtest/host.h>
 #include <win16/ext_dialog.h>
@@ -48,6 +49,12 @@ BENCHMARK_CAPTURE(BM_OpenForm, clock, "Tw_vxclock_demo")->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_OpenForm, text, "Tw_vxtext_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, move, "Tw_vxmove_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, clip, "Tw_vxclip_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, slide, "Tw_vxslide_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, meter, "Tw_vxmeter_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, sched, "Tw_vxsched_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, push, "Tw_vxpush_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, ctrl, "Tw_vxctrl_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, data, "Tw_vxdata_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

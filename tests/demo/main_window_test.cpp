@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, AFailedOpeningResetsSchedOpenAndTheCursor) {
 }
 
 TEST_F(MainWindowTest, OneScheduleWindowAtATime) {
-  // with a stand-in for the schedule form: one child, shown maximised
+  // the schedule form: one child, shown maximised
   click_button("bt_sched");
   EXPECT_TRUE(main_->sched_open());
   size_t forms = app_->forms().size();

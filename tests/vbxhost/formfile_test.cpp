@@ -141,6 +141,32 @@ TEST_F(HostTest, NamesAreIdentifiersUniqueOnTheirForm) {
   EXPECT_NE(vbx::find_control(form_, std::string(40, 'y')), 0u);
 }
 
+TEST_F(HostTest, AnMdiChildIsAFormOfItsOwnForControlNames) {
+  CLIENTCREATESTRUCT ccs{};
+  ccs.idFirstChild = 0xFF00;
+  HWND client = CreateWindow("MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, form_, 0, 0, &ccs);
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefMDIChildProc;
+  wc.lpszClassName = "HostTestMdiChild";
+  RegisterClass(&wc);
+  MDICREATESTRUCT mcs{};
+  mcs.szClass = "HostTestMdiChild";
+  mcs.szTitle = "child";
+  mcs.cx = 200;
+  mcs.cy = 100;
+  HWND child = static_cast<HWND>(SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+  ASSERT_TRUE(IsWindow(child));
+  HCTL outer = make("same");
+  std::string err;
+  HCTL inner = vbx::create_control("vxHOSTT", "same", child, 0, 0, 10, 10, &err);
+  ASSERT_NE(inner, 0u) << err;
+  EXPECT_EQ(vbx::find_control(form_, "same"), outer);
+  EXPECT_EQ(vbx::find_control(child, "same"), inner);
+  EXPECT_EQ(vbx::create_control("vxHOSTT", "same", child, 0, 0, 10, 10, &err), 0u);
+  vbx::destroy_control(inner);
+  DestroyWindow(client);
+}
+
 TEST_F(HostTest, OneControlsStateGoesOverToARecreatedControl) {
   HCTL a = make("a");
   set(a, HT_COUNT, Value::of(6));

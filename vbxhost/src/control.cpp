@@ -292,11 +292,15 @@ void register_form_class() {
   RegisterClass(&wc);
 }
 
+// An MDI child window is a form of its own, not part of its frame.
 HWND form_of(HWND hwnd) {
   HWND w = hwnd;
   while (w && (GetWindowLong(w, GWL_STYLE) & WS_CHILD)) {
     HWND p = GetParent(w);
     if (!p) break;
+    char cls[16] = {0};
+    GetClassName(p, cls, sizeof cls);
+    if (lstrcmpi(cls, "MDIClient") == 0) break;
     w = p;
   }
   return w;
