@@ -15,6 +15,7 @@
 # COMMON names shared routines of common/src that only some libraries compile
 # in: subclass (the subclassing table and the table form of LibMain),
 # sizeenum (ENUMSIZECONTROLS).
+# dialoghook: the dialog controls' hook and Action routine (FILEHOOK, COLORHOOK).
 # STANDALONE: a library of the tests that talks to the host on its own, without
 # the module of common/ and its resources; RESOURCES is then compiled as it is.
 
