@@ -2,6 +2,9 @@
 // table; a name without one is a form not built yet, whose description is
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
+#include "Vx_frmfx.h"
+#include "Vx_split.h"
+#include "Vx_tips.h"
 
 #include <map>
 
@@ -19,6 +22,9 @@ std::unique_ptr<cl::Form> make(cl::Application& app, cl::Form* owner) {
 const std::map<std::string, Factory>& forms() {
   static const std::map<std::string, Factory> table = {
       {"Tw_about", make<Tw_about>},
+      {"Tw_vxsplit_demo", make<Tw_vxsplit_demo>},
+      {"Tw_frmfx_demo", make<Tw_frmfx_demo>},
+      {"Tw_vxtips_demo", make<Tw_vxtips_demo>},
   };
   return table;
 }

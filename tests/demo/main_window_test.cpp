@@ -72,12 +72,13 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
   // (the tree form has a stand-in here)
-  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_frmfx_demo'",
-                                         "Could not load 'Tw_vxsplit_demo'", "Could not load 'Tw_vxmonth_demo'"};
+  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_vxmonth_demo'"};
   EXPECT_EQ(texts, want);
-  ASSERT_EQ(app_->forms().size(), 3u);
+  ASSERT_EQ(app_->forms().size(), 5u);
   EXPECT_EQ(app_->forms()[2]->name(), "Tw_vxTree_demo");
-  EXPECT_FALSE(IsWindowVisible(app_->forms()[2]->handle()));
+  EXPECT_EQ(app_->forms()[3]->name(), "Tw_frmfx_demo");
+  EXPECT_EQ(app_->forms()[4]->name(), "Tw_vxsplit_demo");
+  for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
 }
 
 TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOne) {
@@ -85,6 +86,7 @@ TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOn
   static cl::Form* opened;
   hidden = app_->forms()[2];
   opened = nullptr;
+  const size_t before = app_->forms().size();
   SetTimer(0, 0, 10, [](HWND, UINT, UINT id, DWORD) {
     KillTimer(0, id);
     opened = cl::Application::instance()->forms().back();
@@ -95,7 +97,7 @@ TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOn
   command(19);  // Hierarchy Tree Control
   ASSERT_NE(opened, nullptr);
   EXPECT_NE(opened, hidden);
-  EXPECT_EQ(app_->forms().size(), 3u);
+  EXPECT_EQ(app_->forms().size(), before);
   EXPECT_FALSE(IsWindowVisible(hidden->handle()));
 }
 
