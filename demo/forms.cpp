@@ -2,6 +2,7 @@
 // table; a name without one is a form not built yet, whose description is
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
+#include "Vx_dialg.h"
 #include "Vx_frmfx.h"
 #include "Vx_split.h"
 #include "Vx_tips.h"
@@ -25,6 +26,7 @@ const std::map<std::string, Factory>& forms() {
       {"Tw_vxsplit_demo", make<Tw_vxsplit_demo>},
       {"Tw_frmfx_demo", make<Tw_frmfx_demo>},
       {"Tw_vxtips_demo", make<Tw_vxtips_demo>},
+      {"Tw_common_dialog", make<Tw_common_dialog>},
   };
   return table;
 }

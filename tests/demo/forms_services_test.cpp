@@ -2,16 +2,19 @@
 // through the class library and the host.
 #include <gtest/gtest.h>
 #include <vxtest/host.h>
+#include <win16/ext_commdlg.h>
 #include <win16/ext_dialog.h>
 #include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
 
+#include "Vx_dialg.h"
 #include "Vx_frmfx.h"
 #include "Vx_split.h"
 #include "Vx_tips.h"
 #include "demo.h"
 #include "tips.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -330,6 +333,208 @@ TEST_F(TipsFormTest, TheHandleFieldsShowTheWindowsPassedOverUnsigned) {
   EXPECT_GE(std::stoi(now), 32768);
   EXPECT_EQ(vbx("vxText1").caption(), now);
   EXPECT_EQ(vbx("vxText2").caption(), old);
+}
+
+// ---------------------------------------------------------------------------
+class DialogFormTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    w16_commdlg_set_auto(TRUE);
+    w16_commdlg_clear();
+    w16_drive_reset();
+    open<demo::Tw_common_dialog>("Tw_common_dialog");
+  }
+  void TearDown() override {
+    w16_commdlg_clear();
+    w16_commdlg_set_auto(FALSE);
+    FormTest::TearDown();
+  }
+  void tab(int t) {
+    vbx("vxFold1").set_int(42, static_cast<int16_t>(t));
+    w16_run_until_idle();
+  }
+  void press_dialogue() {
+    vxtest::click(window("Button1"), 10, 10);
+    w16_run_until_idle();
+  }
+  void type(const char* edit, const char* text) { form_->get<cl::Edit>(edit).set_text(text); }
+  std::string text(const char* edit) { return form_->get<cl::Edit>(edit).text(); }
+  W16CDRECORD record(int i) {
+    W16CDRECORD r{};
+    EXPECT_TRUE(w16_commdlg_record(i, &r));
+    return r;
+  }
+  cl::Color swatch() { return vbx("r_color").get_color(2); }
+  std::string last_box() {
+    W16MSGBOXRECORD r{};
+    return w16_msgbox_record(w16_msgbox_count() - 1, &r) ? r.text : "";
+  }
+};
+
+TEST_F(DialogFormTest, TheTabsShowTheirPagesAndTheFlagsListIsFilled) {
+  EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
+  EXPECT_EQ(boxes(), 0);
+  auto& flags = form_->get<cl::ComboBox>("cmb_color");
+  EXPECT_EQ(flags.item_index(), 0);
+  EXPECT_EQ(flags.count(), 3);
+  EXPECT_EQ(flags.item(2), "2 - Full Open");
+  for (int t : {2, 3, 1}) {
+    SCOPED_TRACE(t);
+    tab(t);
+    for (int g = 1; g <= 3; ++g)
+      EXPECT_EQ(form_->component("GroupBox" + std::to_string(g)).visible(), g == t) << g;
+  }
+}
+
+TEST_F(DialogFormTest, AChosenColourReachesTheSwatchAndStartsTheFontDialog) {
+  EXPECT_EQ(swatch(), 0x800000);
+  form_->get<cl::ComboBox>("cmb_color").set_item_index(2);
+  w16_commdlg_queue_color(0x00FF00, nullptr);
+  press_dialogue();
+  ASSERT_EQ(w16_commdlg_count(), 1);
+  EXPECT_EQ(record(0).kind, W16_CD_COLOR);
+  EXPECT_EQ(record(0).color, 0x800000u) << "the dialog starts with the swatch's colour";
+  EXPECT_TRUE(record(0).full_open);
+  EXPECT_EQ(swatch(), 0x00FF00);
+
+  tab(2);
+  LOGFONT lf{};
+  lf.lfHeight = -16;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfItalic = 1;
+  lf.lfUnderline = 1;
+  std::strcpy(lf.lfFaceName, "Arial");
+  w16_commdlg_queue_font(&lf, 120, 0x0000FF);
+  press_dialogue();
+  ASSERT_EQ(w16_commdlg_count(), 2);
+  EXPECT_EQ(record(1).kind, W16_CD_FONT);
+  EXPECT_EQ(record(1).color, 0x00FF00u) << "the font dialog starts with the swatch's colour";
+  EXPECT_EQ(record(1).font.lfWeight, FW_BOLD);
+  EXPECT_STREQ(record(1).font.lfFaceName, "System");
+  // what was chosen comes back to the page
+  EXPECT_EQ(swatch(), 0x0000FF);
+  EXPECT_EQ(text("lbl_fontname"), "Arial");
+  EXPECT_EQ(text("lbl_fontsize"), "12");
+  EXPECT_FALSE(vbx("chk_bold").get_bool(31));
+  EXPECT_TRUE(vbx("chk_italic").get_bool(31));
+  EXPECT_FALSE(vbx("chk_strike").get_bool(31));
+  EXPECT_TRUE(vbx("chk_underline").get_bool(31));
+  EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(DialogFormTest, ATextThatIsNoIntegerStopsBeforeTheDialogAndKeepsWhatWasWritten) {
+  struct Case {
+    int tab;
+    const char* edit;       // the one that reads "abc"
+    const char* before;     // a position edit read before it, "40", or null
+    const char* dialog;
+    int written, unwritten;  // a property set before the bad edit, one after it
+  };
+  const Case cases[] = {
+      {1, "color_xText", nullptr, "vxColor1", 13, 11},       {1, "color_yText", "color_xText", "vxColor1", 11, 12},
+      {2, "lbl_fontsize", nullptr, "vxFont1", 16, 19},       {2, "font_xText", nullptr, "vxFont1", 19, 11},
+      {2, "font_yText", "font_xText", "vxFont1", 11, 12},    {3, "file_xText", nullptr, "vxFile1", 13, 10},
+      {3, "file_yText", "file_xText", "vxFile1", 10, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    tab(c.tab);
+    vbx(c.dialog).set_int(c.unwritten, 77);
+    for (const char* e : {"color_xText", "color_yText", "font_xText", "font_yText", "file_xText", "file_yText"})
+      type(e, "-1");
+    type("lbl_fontsize", "8");
+    type("lbl_fontname", "Courier");
+    type("sle_title", "Title");
+    form_->get<cl::ComboBox>("cmb_color").set_item_index(1);
+    type(c.edit, "abc");
+    if (c.before) type(c.before, "40");
+    w16_msgbox_clear();
+    press_dialogue();
+    EXPECT_EQ(w16_commdlg_count(), 0);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(last_box(), "'abc' is not a valid integer value");
+    EXPECT_EQ(vbx(c.dialog).get_int(c.unwritten), 77);
+    if (c.before) EXPECT_EQ(vbx(c.dialog).get_int(c.written), 40);
+    else if (c.written == 13 && c.tab == 1) EXPECT_EQ(vbx(c.dialog).get_enum(13), 1);
+    else if (c.written == 13) EXPECT_EQ(vbx(c.dialog).get_string(13), "Title");
+    else if (c.written == 16) EXPECT_EQ(vbx(c.dialog).get_string(16), "Courier");
+    else EXPECT_EQ(vbx(c.dialog).get_int(19), 8);
+  }
+  // "-1" centres
+  tab(1);
+  type("color_xText", "-1");
+  type("color_yText", "-1");
+  press_dialogue();
+  ASSERT_EQ(w16_commdlg_count(), 1);
+  EXPECT_EQ(vbx("vxColor1").get_int(11), -1);
+  EXPECT_EQ(vbx("vxColor1").get_int(12), -1);
+}
+
+TEST_F(DialogFormTest, AFontSizeBelowSixOpensTheDialogWithTen) {
+  tab(2);
+  struct Case {
+    const char* typed;
+    int size;
+  };
+  for (const Case& c : {Case{"4", 10}, Case{"5", 10}, Case{"-3", 10}, Case{"6", 6}, Case{"14", 14}}) {
+    SCOPED_TRACE(c.typed);
+    type("lbl_fontsize", c.typed);
+    press_dialogue();  // nothing queued: cancelled
+    EXPECT_EQ(vbx("vxFont1").get_int(19), c.size);
+    EXPECT_EQ(text("lbl_fontsize"), c.typed) << "a cancel changes nothing";
+  }
+  EXPECT_EQ(w16_commdlg_count(), 5);
+}
+
+TEST_F(DialogFormTest, OpenOrSaveAndTheChosenFileComesBack) {
+  tab(3);
+  struct Case {
+    const char* radio;
+    int kind;
+    const char* path;
+    const char* directory;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"rb_save", W16_CD_SAVE, "C:\\DATA\\REPORT.TXT", "C:\\DATA", "REPORT.TXT"},
+      {"rb_open", W16_CD_OPEN, "C:\\TMP\\A.DAT", "C:\\TMP", "A.DAT"},
+  };
+  type("sle_title", "Pick a file");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radio);
+    form_->get<cl::CheckBox>(c.radio).set_checked(true);
+    w16_commdlg_clear();
+    w16_commdlg_queue_file(c.path);
+    press_dialogue();
+    ASSERT_EQ(w16_commdlg_count(), 1);
+    EXPECT_EQ(record(0).kind, c.kind);
+    EXPECT_STREQ(record(0).title, "Pick a file");
+    EXPECT_EQ(text("sle_directory"), c.directory);
+    EXPECT_EQ(text("sle_file"), c.title);
+  }
+}
+
+TEST_F(DialogFormTest, ACancelOrAFailedDialogChangesNothing) {
+  struct Case {
+    int tab;
+    bool fail;
+  };
+  for (const Case& c : {Case{1, false}, Case{1, true}, Case{2, true}, Case{3, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.tab * 10 + c.fail);
+    tab(c.tab);
+    w16_commdlg_clear();
+    if (c.fail) w16_commdlg_queue_error(CDERR_INITIALIZATION);
+    else w16_commdlg_queue_cancel();
+    press_dialogue();
+    EXPECT_EQ(w16_commdlg_count(), 1);
+    EXPECT_EQ(swatch(), 0x800000);
+    EXPECT_EQ(text("lbl_fontname"), "System");
+    EXPECT_EQ(text("lbl_fontsize"), "10");
+    EXPECT_TRUE(vbx("chk_bold").get_bool(31));
+    EXPECT_EQ(text("sle_directory"), "");
+    EXPECT_EQ(text("sle_file"), "");
+  }
 }
 
 }  // namespace

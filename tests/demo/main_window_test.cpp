@@ -72,19 +72,20 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
   // (the tree form has a stand-in here)
-  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_vxmonth_demo'"};
+  const std::vector<std::string> want = {"Could not load 'Tw_vxmonth_demo'"};
   EXPECT_EQ(texts, want);
-  ASSERT_EQ(app_->forms().size(), 5u);
-  EXPECT_EQ(app_->forms()[2]->name(), "Tw_vxTree_demo");
-  EXPECT_EQ(app_->forms()[3]->name(), "Tw_frmfx_demo");
-  EXPECT_EQ(app_->forms()[4]->name(), "Tw_vxsplit_demo");
-  for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
+  ASSERT_EQ(app_->forms().size(), 6u);
+  EXPECT_EQ(app_->forms()[2]->name(), "Tw_common_dialog");
+  EXPECT_EQ(app_->forms()[3]->name(), "Tw_vxTree_demo");
+  EXPECT_EQ(app_->forms()[4]->name(), "Tw_frmfx_demo");
+  EXPECT_EQ(app_->forms()[5]->name(), "Tw_vxsplit_demo");
+  for (size_t i = 2; i < 6; ++i) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
 }
 
 TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOne) {
   static cl::Form* hidden;
   static cl::Form* opened;
-  hidden = app_->forms()[2];
+  hidden = app_->forms()[3];
   opened = nullptr;
   const size_t before = app_->forms().size();
   SetTimer(0, 0, 10, [](HWND, UINT, UINT id, DWORD) {
