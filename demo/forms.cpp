@@ -3,9 +3,13 @@
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
 #include "Vx_dialg.h"
+#include "Vx_fold.h"
 #include "Vx_frmfx.h"
+#include "Vx_list.h"
 #include "Vx_split.h"
+#include "Vx_tabs.h"
 #include "Vx_tips.h"
+#include "Vx_tree.h"
 
 #include <map>
 
@@ -23,6 +27,10 @@ std::unique_ptr<cl::Form> make(cl::Application& app, cl::Form* owner) {
 const std::map<std::string, Factory>& forms() {
   static const std::map<std::string, Factory> table = {
       {"Tw_about", make<Tw_about>},
+      {"Tw_vxTree_demo", make<Tw_vxTree_demo>},
+      {"Tw_vxlist_demo", make<Tw_vxlist_demo>},
+      {"Tw_vxfold_demo", make<Tw_vxfold_demo>},
+      {"Tw_vxtabs_demo", make<Tw_vxtabs_demo>},
       {"Tw_vxsplit_demo", make<Tw_vxsplit_demo>},
       {"Tw_frmfx_demo", make<Tw_frmfx_demo>},
       {"Tw_vxtips_demo", make<Tw_vxtips_demo>},

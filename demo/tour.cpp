@@ -3,10 +3,12 @@
 // loops that earlier steps opened. After each step it checks what the step
 // should have done and writes a screenshot.
 #include "demo.h"
+#include "tour_lists_tabs.h"
 
 #include <win16/ext_display.h>
 #include <win16/ext_user.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -265,6 +267,12 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
        [&] { return expect(active_caption() == "Exit Varnix Demo", "no exit box"); }},
       {"exit-yes", [&] { click(button_of(GetActiveWindow(), "Yes")); }, [&] { return expect(m.closed(), "still running"); }},
   };
+  // the demonstrations' own steps, before the exit
+  auto exit_step = std::find_if(t.steps.begin(), t.steps.end(),
+                                [](const Step& s) { return s.name == std::string("exit-box"); });
+  std::vector<Step> forms;
+  for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();
   // the last check runs when the loop has ended

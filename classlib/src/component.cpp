@@ -207,13 +207,12 @@ bool Component::apply(const std::string& key, const std::vector<std::string>& wo
 WinControl::~WinControl() {
   Application* app = Application::instance();
   if (hwnd_ && IsWindow(hwnd_)) {
+    // the window outlives this object by its last messages: its subclass stays
+    // until WM_NCDESTROY, which finds the component gone
     HWND h = hwnd_;
-    if (old_proc_) {
-      SetWindowLong(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old_proc_));
-      old_proc_ = nullptr;
-    }
     if (app) app->unregister_window(h);
     hwnd_ = 0;
+    old_proc_ = nullptr;
     DestroyWindow(h);
   } else if (app && hwnd_) {
     app->unregister_window(hwnd_);
@@ -342,6 +341,7 @@ void WinControl::subclass() {
   old_proc_ = reinterpret_cast<WNDPROC>(GetWindowLong(hwnd_, GWL_WNDPROC));
   SetWindowLong(hwnd_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(cl_subclass_proc));
   Application::instance()->register_window(hwnd_, this);
+  Application::instance()->subclassed_[hwnd_] = old_proc_;
 }
 
 Component* WinControl::windowless_at(POINT p) const {
@@ -515,16 +515,24 @@ LRESULT CALLBACK cl_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 // Standard windows and control windows: the class library's handling first.
 LRESULT CALLBACK cl_subclass_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Application* app = Application::instance();
-  WinControl* c = app ? app->window(hwnd) : nullptr;
-  if (!c || !c->old_proc_) return DefWindowProc(hwnd, msg, wp, lp);
-  WNDPROC old = c->old_proc_;
+  if (!app) return DefWindowProc(hwnd, msg, wp, lp);
+  auto sub = app->subclassed_.find(hwnd);
+  if (sub == app->subclassed_.end()) return DefWindowProc(hwnd, msg, wp, lp);
+  WNDPROC old = sub->second;
+  WinControl* c = app->window(hwnd);  // null once the component has gone
   if (msg == WM_NCDESTROY) {
-    SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+    // the subclass goes last, whatever subclassed the window after it
+    if (reinterpret_cast<WNDPROC>(GetWindowLong(hwnd, GWL_WNDPROC)) == cl_subclass_proc)
+      SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+    app->subclassed_.erase(sub);
     app->unregister_window(hwnd);
-    c->old_proc_ = nullptr;
-    c->hwnd_ = 0;
+    if (c) {
+      c->old_proc_ = nullptr;
+      c->hwnd_ = 0;
+    }
     return CallWindowProc(old, hwnd, msg, wp, lp);
   }
+  if (!c) return CallWindowProc(old, hwnd, msg, wp, lp);
   LRESULT r = 0;
   if (c->message(msg, wp, lp, &r)) return r;
   r = CallWindowProc(old, hwnd, msg, wp, lp);

@@ -9,9 +9,9 @@ VbxControl::~VbxControl() {
   Application* app = Application::instance();
   if (app) app->controls_.erase(hctl_);
   if (hctl_ && vbx::is_control(hctl_)) {
-    // the window goes with the control; the base destructor must not touch it
+    // the window goes with the control (its subclass at WM_NCDESTROY); the
+    // base destructor must not touch it
     HWND h = hwnd_;
-    if (h && old_proc_ && IsWindow(h)) SetWindowLong(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(old_proc_));
     old_proc_ = nullptr;
     if (app && h) app->unregister_window(h);
     hwnd_ = 0;

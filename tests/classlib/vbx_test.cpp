@@ -207,3 +207,28 @@ TEST_F(VbxTest, ComponentsOnAControlsWindow) {
 }
 
 }  // namespace cltest
+
+namespace cltest {
+
+TEST_F(VbxTest, ASubclassAddedLaterOutlivesTheHostingObject) {
+  static WNDPROC before;
+  static int destroyed;
+  destroyed = 0;
+  cl::Form* f = load(kControls);
+  HWND w = f->vbx("Push").handle();
+  before = reinterpret_cast<WNDPROC>(GetWindowLong(w, GWL_WNDPROC));
+  WNDPROC later = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m == WM_NCDESTROY) ++destroyed;
+    return CallWindowProc(before, h, m, wp, lp);
+  };
+  SetWindowLong(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(later));
+  app_->set_cursor(cl::Cursor::HourGlass);
+  EXPECT_EQ(SendMessage(w, WM_SETCURSOR, w, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE) << "the class library still answers";
+  app_->set_cursor(cl::Cursor::Default);
+  forms_.clear();  // the form, the hosting object and the control go
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(IsWindow(w));
+  EXPECT_TRUE(vbx::controls().empty());
+}
+
+}  // namespace cltest

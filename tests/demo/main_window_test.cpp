@@ -68,10 +68,9 @@ TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
   EXPECT_TRUE(IsZoomed(main_->handle()));
   ASSERT_NE(main_->about, nullptr);
   EXPECT_FALSE(IsWindowVisible(main_->about->handle()));
-  // the five hidden instances are forms not built yet: each reports, the program goes on
+  // of the five hidden instances, a form not built yet reports and the program goes on
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
-  // (the tree form has a stand-in here)
   const std::vector<std::string> want = {"Could not load 'Tw_vxmonth_demo'"};
   EXPECT_EQ(texts, want);
   ASSERT_EQ(app_->forms().size(), 6u);

@@ -637,6 +637,7 @@ class Application {
  private:
   friend class Form;
   friend class VbxControl;
+  friend class WinControl;
   std::string title_;
   HINSTANCE instance_ = 0;
   std::vector<std::unique_ptr<Form>> owned_;
@@ -645,6 +646,7 @@ class Application {
   Cursor cursor_ = Cursor::Default;
   std::vector<int> commands_;  // in use, sorted
   std::map<HWND, WinControl*> windows_;
+  std::map<HWND, WNDPROC> subclassed_;  // the procedures the class library's subclass calls on
   std::map<HCTL, VbxControl*> controls_;
   VbxControl* creating_ = nullptr;
   Component* drag_source_ = nullptr;
