@@ -4,6 +4,7 @@
 // should have done and writes a screenshot.
 #include "demo.h"
 #include "tour_lists_tabs.h"
+#include "tour_services.h"
 
 #include <win16/ext_display.h>
 #include <win16/ext_user.h>
@@ -272,6 +273,7 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
                                 [](const Step& s) { return s.name == std::string("exit-box"); });
   std::vector<Step> forms;
   for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  for (TourStep& s : services_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();

@@ -284,9 +284,7 @@ TEST_F(TipsFormTest, EachRegisteredControlShowsItsTipRestyledBeforeItShows) {
     EXPECT_EQ(tips().get_color(12), static_cast<cl::Color>(c.back));
     EXPECT_EQ(tips().get_color(13), static_cast<cl::Color>(c.fore));
     EXPECT_EQ(tips().get_enum(22), c.align);
-    // the platform leaves the popup under its owner shown after it: raise it to read it
-    SetWindowPos(tip(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    w16_run_until_idle();
+    w16_run_until_idle();  // shown above the form
     EXPECT_EQ(vxtest::read_pixel(tip(), 1, 1), c.back);
   }
   // the two lines stack: the multi-line tip is taller than a one-line one
