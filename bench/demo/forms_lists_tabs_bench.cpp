@@ -1,5 +1,5 @@
-// Opening the tree, virtual-list, tab-folder and page-tabs demonstrations,
-// headless: from the opener's hourglass to the end of the form's first paint
+// Opening the tree, virtual-list, tab-folder, page-tabs, splitter,
+// form-effects, help-tips and common-dialog demonstrations, headless: from the opener's hourglass to the end of the form's first paint
 // (the libraries already loaded, as after the program's start). Target: under
 // 30 ms each.
 #include <benchmark/benchmark.h>
@@ -41,6 +41,10 @@ BENCHMARK_CAPTURE(BM_OpenForm, tree, "Tw_vxTree_demo")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_OpenForm, list, "Tw_vxlist_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, fold, "Tw_vxfold_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, tabs, "Tw_vxtabs_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, split, "Tw_vxsplit_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, frmfx, "Tw_frmfx_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, tips, "Tw_vxtips_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, dialg, "Tw_common_dialog")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
