@@ -4,70 +4,20 @@
 // closed with the close box.
 #include "tour_lists_tabs.h"
 
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
-
 #include "Vx_list.h"
+#include "tour_steps.h"
 
 namespace demo {
 
-namespace {
-
-POINT at(HWND w, int x, int y) {
-  POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  ClientToScreen(w, &p);
-  return p;
-}
-
-void press(HWND w, int x, int y, bool twice = false) {
-  POINT p = at(w, x, y);
-  w16_clock_advance(1000);  // apart from any earlier click
-  w16_mouse_click(p.x, p.y);
-  if (twice) w16_mouse_click(p.x, p.y);
-}
-
-// Opens the Controls menu and chooses the item at position i.
-void controls_item(int i) {
-  w16_key_down(VK_MENU, 0, 0);
-  w16_key_char('c');
-  w16_key_up(VK_MENU, 0);
-  for (int k = 0; k < i; ++k) w16_key_press(VK_DOWN);
-  w16_key_press(VK_RETURN);
-}
-
-std::string caption_of(HWND w) {
-  char buf[256] = {0};
-  if (w) GetWindowText(w, buf, sizeof buf);
-  return buf;
-}
-
-std::string expect(bool ok, const std::string& what) { return ok ? std::string() : what; }
-
-}  // namespace
+using namespace tour;
 
 std::vector<TourStep> lists_tabs_tour(cl::Application& application, Tw_mdi_main& main) {
   // the steps outlive this function: everything is captured by value
   cl::Application* app = &application;
   Tw_mdi_main* m = &main;
   auto top = [app]() -> cl::Form& { return *app->forms().back(); };
-  auto is_open = [](const char* caption) {
-    return [caption] {
-      return expect(caption_of(GetActiveWindow()) == caption, "active \"" + caption_of(GetActiveWindow()) + "\"");
-    };
-  };
-  auto closed = [m]() -> std::function<std::string()> {
-    return [m] {
-      return expect(GetActiveWindow() == m->handle() && IsWindowEnabled(m->handle()), "the form is still open");
-    };
-  };
-  auto tool = [m](const char* button) {
-    return [m, button] {
-      HWND b = m->vbx(button).handle();
-      RECT r;
-      GetClientRect(b, &r);
-      press(b, r.right / 2, r.bottom / 2);
-    };
-  };
+  auto closed = [m] { return tour::closed(m); };
+  auto tool = [m](const char* button) { return tour::tool(m, button); };
   auto exit_button = [top] {
     cl::Button& b = top().get<cl::Button>("Button1");
     press(b.handle(), b.width() / 2, b.height() / 2);

@@ -5,68 +5,24 @@
 #include "tour_services.h"
 
 #include <win16/ext_commdlg.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
 
 #include <string>
 
+#include "tour_steps.h"
+
 namespace demo {
 
-namespace {
-
-POINT at(HWND w, int x, int y) {
-  POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-  ClientToScreen(w, &p);
-  return p;
-}
-
-void press(HWND w, int x, int y) {
-  POINT p = at(w, x, y);
-  w16_clock_advance(1000);  // apart from any earlier click
-  w16_mouse_click(p.x, p.y);
-}
-
-std::string caption_of(HWND w) {
-  char buf[256] = {0};
-  if (w) GetWindowText(w, buf, sizeof buf);
-  return buf;
-}
-
-std::string expect(bool ok, const std::string& what) { return ok ? std::string() : what; }
-
-}  // namespace
+using namespace tour;
 
 std::vector<TourStep> services_tour(cl::Application& application, Tw_mdi_main& main) {
   // the steps outlive this function: everything is captured by value
   cl::Application* app = &application;
   Tw_mdi_main* m = &main;
   auto top = [app]() -> cl::Form& { return *app->forms().back(); };
-  auto is_open = [](const char* caption) {
-    return [caption] {
-      return expect(caption_of(GetActiveWindow()) == caption, "active \"" + caption_of(GetActiveWindow()) + "\"");
-    };
-  };
-  auto closed = [m] {
-    return expect(GetActiveWindow() == m->handle() && IsWindowEnabled(m->handle()), "the form is still open");
-  };
-  auto tool = [m](const char* button) {
-    return [m, button] {
-      HWND b = m->vbx(button).handle();
-      RECT r;
-      GetClientRect(b, &r);
-      press(b, r.right / 2, r.bottom / 2);
-    };
-  };
+  auto closed = tour::closed(m);
+  auto tool = [m](const char* button) { return tour::tool(m, button); };
   // the Controls item whose command number is n (the menu's first item is 5)
-  auto menu = [](int n) {
-    return [n] {
-      w16_key_down(VK_MENU, 0, 0);
-      w16_key_char('c');
-      w16_key_up(VK_MENU, 0);
-      for (int k = 5; k < n; ++k) w16_key_press(VK_DOWN);
-      w16_key_press(VK_RETURN);
-    };
-  };
+  auto menu = [](int n) { return [n] { controls_item(n - 5); }; };
   auto button = [top](const char* name) {
     return [top, name] {
       cl::Button& b = top().get<cl::Button>(name);

@@ -1,17 +1,12 @@
 // The splitter, form-effects, help-tips and common-dialog demonstrations
 // through the class library and the host.
-#include <gtest/gtest.h>
-#include <vxtest/host.h>
 #include <win16/ext_commdlg.h>
-#include <win16/ext_dialog.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
 
 #include "Vx_dialg.h"
 #include "Vx_frmfx.h"
 #include "Vx_split.h"
 #include "Vx_tips.h"
-#include "demo.h"
+#include "form_test.h"
 #include "tips.h"
 
 #include <cstring>
@@ -19,30 +14,8 @@
 
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public demotest::FormTest {
  protected:
-  void SetUp() override {
-    vxtest::start_host();
-    w16_msgbox_set_auto(TRUE);
-    w16_msgbox_clear();
-    app_ = std::make_unique<cl::Application>();
-    app_->set_resources(w16_start_program(W16_MODULE_RESOURCES, ""));
-  }
-  void TearDown() override {
-    form_.reset();
-    app_.reset();
-    w16_msgbox_set_auto(FALSE);
-    vxtest::stop_host(0);
-  }
-  template <class F>
-  F& open(const char* cls) {
-    app_->set_cursor(cl::Cursor::HourGlass);
-    form_ = demo::create_demo_form(cls, *app_, nullptr);
-    form_->show();
-    w16_run_until_idle();
-    return dynamic_cast<F&>(*form_);
-  }
-  cl::VbxControl& vbx(const char* name) { return form_->vbx(name); }
   HWND window(const char* name) { return form_->get<cl::WinControl>(name).handle(); }
   // A window's rectangle in its parent's client pixels.
   RECT place(const char* name) {
@@ -55,11 +28,6 @@ class FormTest : public ::testing::Test {
     ScreenToClient(GetParent(w), &b);
     return RECT{a.x, a.y, b.x, b.y};
   }
-  static POINT screen(HWND w, int x, int y) {
-    POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    ClientToScreen(w, &p);
-    return p;
-  }
   void drag(HWND w, int x0, int y0, int x1, int y1) {
     POINT a = screen(w, x0, y0), b = screen(w, x1, y1);
     w16_mouse_move(a.x, a.y);
@@ -71,10 +39,6 @@ class FormTest : public ::testing::Test {
     w16_mouse_up(b.x, b.y);
     w16_run_until_idle();
   }
-  int boxes() const { return w16_msgbox_count(); }
-
-  std::unique_ptr<cl::Application> app_;
-  std::unique_ptr<cl::Form> form_;
 };
 
 // ---------------------------------------------------------------------------
