@@ -347,6 +347,17 @@ TEST_F(DialogFormTest, TheTabsShowTheirPagesAndTheFlagsListIsFilled) {
     for (int g = 1; g <= 3; ++g)
       EXPECT_EQ(form_->component("GroupBox" + std::to_string(g)).visible(), g == t) << g;
   }
+  // any other tab number shows the same page and opens no dialog
+  for (int t : {0, 4}) {
+    SCOPED_TRACE(t);
+    tab(t);
+    press_dialogue();
+    EXPECT_TRUE(form_->component("GroupBox1").visible());
+    EXPECT_FALSE(form_->component("GroupBox2").visible());
+    EXPECT_FALSE(form_->component("GroupBox3").visible());
+  }
+  EXPECT_EQ(w16_commdlg_count(), 0);
+  EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(DialogFormTest, AChosenColourReachesTheSwatchAndStartsTheFontDialog) {
