@@ -2,9 +2,13 @@
 // table; a name without one is a form not built yet, whose description is
 // missing too, so that its creation raises "Could not load".
 #include "demo.h"
+#include "Vx_dialg.h"
 #include "Vx_fold.h"
+#include "Vx_frmfx.h"
 #include "Vx_list.h"
+#include "Vx_split.h"
 #include "Vx_tabs.h"
+#include "Vx_tips.h"
 #include "Vx_tree.h"
 #include "Vx_month.h"
 #include "Vx_date.h"
@@ -51,6 +55,10 @@ const std::map<std::string, Factory>& forms() {
       {"Tw_vxpush_demo", make<Tw_vxpush_demo>},
       {"Tw_vxctrl_demo", make<Tw_vxctrl_demo>},
       {"Tw_vxdata_demo", make<Tw_vxdata_demo>},
+      {"Tw_vxsplit_demo", make<Tw_vxsplit_demo>},
+      {"Tw_frmfx_demo", make<Tw_frmfx_demo>},
+      {"Tw_vxtips_demo", make<Tw_vxtips_demo>},
+      {"Tw_common_dialog", make<Tw_common_dialog>},
   };
   return table;
 }

@@ -6,6 +6,7 @@
 #include "tour_display_calendar.h"
 #include "tour_lists_tabs.h"
 #include "tour_values_buttons.h"
+#include "tour_services.h"
 
 #include <win16/ext_display.h>
 #include <win16/ext_user.h>
@@ -268,6 +269,7 @@ int run_tour(cl::Application& app, Tw_mdi_main& main) {
   for (TourStep& s : lists_tabs_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   for (TourStep& s : display_calendar_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   for (TourStep& s : values_buttons_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
+  for (TourStep& s : services_tour(app, m)) forms.push_back({s.name, s.act, s.check, s.wait});
   t.steps.insert(exit_step, forms.begin(), forms.end());
   SetTimer(t.window, kTourTimer, 100, tick);
   app.run();

@@ -4,6 +4,8 @@
 // Controls menu and closed with the close box.
 #include "tour_display_calendar.h"
 
+#include "tour_steps.h"
+
 #include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
 

@@ -1,8 +1,6 @@
-// Opening the demonstrations (tree, virtual list, tab folder, page tabs,
-// slider, meter and gauge, schedule bars, push button, standard and
-// miscellaneous controls), headless: from the opener's hourglass to the end
-// of the form's first paint (the libraries already loaded, as after the
-// program's start). Target: under 30 ms each.
+// Opening each demonstration form, headless: from the opener's hourglass to
+// the end of the form's first paint (the libraries already loaded, as after
+// the program's start). Target: under 30 ms each.
 #include <benchmark/benchmark.h>
 #include <vxtest/host.h>
 #include <win16/ext_dialog.h>
@@ -55,6 +53,10 @@ BENCHMARK_CAPTURE(BM_OpenForm, sched, "Tw_vxsched_demo")->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_OpenForm, push, "Tw_vxpush_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, ctrl, "Tw_vxctrl_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenForm, data, "Tw_vxdata_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, split, "Tw_vxsplit_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, frmfx, "Tw_frmfx_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, tips, "Tw_vxtips_demo")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenForm, dialg, "Tw_common_dialog")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

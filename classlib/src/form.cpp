@@ -792,10 +792,16 @@ bool Form::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
       if (style_ != Style::MdiForm) return false;
       *r = 0;
       return true;
-    case WM_ERASEBKGND:
+    case WM_ERASEBKGND: {
+      // the background is filled here, so that a control that subclasses the
+      // form to paint its background (and swallows this message) is not painted over
       if (style_ == Style::MdiForm) return false;
+      RECT rc;
+      GetClientRect(hwnd_, &rc);
+      FillRect(static_cast<HDC>(wp), &rc, background_brush());
       *r = 1;
       return true;
+    }
     case WM_PAINT: {
       if (icon_ && IsIconic(hwnd_)) {
         PAINTSTRUCT ps;
@@ -808,9 +814,11 @@ bool Form::message(UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
       if (style_ == Style::MdiForm && children_.empty()) return false;
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
-      RECT rc;
-      GetClientRect(hwnd_, &rc);
-      FillRect(dc, &rc, background_brush());
+      if (style_ == Style::MdiForm) {
+        RECT rc;
+        GetClientRect(hwnd_, &rc);
+        FillRect(dc, &rc, background_brush());
+      }
       paint_children(dc);
       EndPaint(hwnd_, &ps);
       *r = 0;

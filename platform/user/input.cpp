@@ -307,10 +307,11 @@ void activate_window(Window* w, bool mouse) {
     SetWindowPos(nh, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!(w = window_from(nh))) return;
   {
-    // Its owned windows stay above it, in their order.
+    // Its owned windows stay above it, in their order, the hidden ones too
+    // (a popup shown later without a z-order change appears above its owner).
     std::vector<HWND> owned;
     for (Window* c : s.desktop->children)
-      if (c->owner == w && (c->style & WS_VISIBLE)) owned.push_back(c->hwnd);
+      if (c->owner == w) owned.push_back(c->hwnd);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
       SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!(w = window_from(nh))) return;

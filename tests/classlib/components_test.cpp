@@ -236,3 +236,55 @@ TEST_F(ComponentTest, TheScreenCursorOverEveryWindow) {
 }
 
 }  // namespace cltest
+
+namespace {
+
+WNDPROC g_form_proc = nullptr;
+
+// Paints the client area red under the form's own painting and keeps the
+// form from erasing it, as a control that draws a form's background does.
+LRESULT CALLBACK red_background(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ERASEBKGND) return 1;
+  if (msg == WM_PAINT) {
+    HDC dc = GetDC(w);
+    RECT r;
+    GetClientRect(w, &r);
+    HBRUSH b = CreateSolidBrush(0x0000FF);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+    ReleaseDC(w, dc);
+  }
+  return CallWindowProc(g_form_proc, w, msg, wp, lp);
+}
+
+}  // namespace
+
+namespace cltest {
+
+TEST_F(ComponentTest, AFormFillsItsBackgroundWhenErasedSoThatASubclassCanPaintIt) {
+  cl::Form* f = load(
+      "form F\n  ClientWidth = 200\n  ClientHeight = 100\n  Color = white\n"
+      "  shape S 50 50 20 20\n    Brush = black\n  end\nend\n");
+  f->show();
+  pump();
+  auto pixel = [&](int x, int y) {
+    HDC dc = GetDC(f->handle());
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(f->handle(), dc);
+    return c;
+  };
+  EXPECT_EQ(pixel(10, 10), 0xFFFFFFu);
+  g_form_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLong(f->handle(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(red_background)));
+  InvalidateRect(f->handle(), nullptr, TRUE);
+  pump();
+  EXPECT_EQ(pixel(10, 10), 0x0000FFu);
+  EXPECT_EQ(pixel(60, 60), 0x000000u) << "the windowless children are still painted";
+  SetWindowLong(f->handle(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_form_proc));
+  InvalidateRect(f->handle(), nullptr, TRUE);
+  pump();
+  EXPECT_EQ(pixel(10, 10), 0xFFFFFFu);
+  ShowWindow(f->handle(), SW_HIDE);
+}
+
+}  // namespace cltest

@@ -14,22 +14,22 @@
 #include "Vx_move.h"
 #include "Vx_text.h"
 #include "demo.h"
-#include "form_fixture.h"
+#include "form_test.h"
 #include "month.h"
 
 namespace {
 
-class FormTest : public demotest::FormFixture {
+class CalendarFormTest : public demotest::FormTest {
  protected:
   void SetUp() override {
-    FormFixture::SetUp();
+    demotest::FormTest::SetUp();
     W16LOCALTIME t{1995, 3, 14, 2, 10, 15, 30, 0};
     w16_set_local_time(&t);
   }
   // Opened as from the main window: the creation handler puts the arrow back; nothing reports.
   template <class F>
   F& open(const char* cls) {
-    F& f = FormFixture::open<F>(cls);
+    F& f = demotest::FormTest::open<F>(cls);
     EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
     EXPECT_EQ(w16_msgbox_count(), 0) << box_text();
     return f;
@@ -73,7 +73,7 @@ class FormTest : public demotest::FormFixture {
 };
 
 // ---------------------------------------------------------------------------
-class MonthFormTest : public FormTest {
+class MonthFormTest : public CalendarFormTest {
  protected:
   void open_month() { open<demo::Tw_vxmonth_demo>("Tw_vxmonth_demo"); }
   HWND calendar() { return vbx("vxMonth1").handle(); }
@@ -221,7 +221,7 @@ TEST(DateTexts, WeekdayAndMonthNamesOnlyWithinTheirTables) {
   EXPECT_EQ(demo::Tw_vxdate_demo::long_date_text(1, 0, 1995), "??? 1 / 1995");
 }
 
-class DateFormTest : public FormTest {
+class DateFormTest : public CalendarFormTest {
  protected:
   void open_date() { open<demo::Tw_vxdate_demo>("Tw_vxdate_demo"); }
   void show(int day, int month, int year) {
@@ -328,7 +328,7 @@ TEST(ClockTexts, AlarmThreeSecondsAheadAndTheMouseTime) {
   for (auto [h, m, text] : texts) EXPECT_EQ(demo::Tw_vxclock_demo::mouse_time_text(h, m), text);
 }
 
-class ClockFormTest : public FormTest {
+class ClockFormTest : public CalendarFormTest {
  protected:
   void open_clock() { open<demo::Tw_vxclock_demo>("Tw_vxclock_demo"); }
 };
@@ -393,7 +393,7 @@ TEST_F(ClockFormTest, ClicksOnTheSecondClockSetItsHandsAndTheTimeText) {
 }
 
 // ---------------------------------------------------------------------------
-class TextFormTest : public FormTest {
+class TextFormTest : public CalendarFormTest {
  protected:
   void open_text() { open<demo::Tw_vxtext_demo>("Tw_vxtext_demo"); }
   void choose(const char* list, int i) {
@@ -462,7 +462,7 @@ TEST_F(TextFormTest, AngleThreeDAndCaptionTyping) {
 }
 
 // ---------------------------------------------------------------------------
-class MoveFormTest : public FormTest {
+class MoveFormTest : public CalendarFormTest {
  protected:
   demo::Tw_vxmove_demo& open_move() { return open<demo::Tw_vxmove_demo>("Tw_vxmove_demo"); }
   std::string boxes() {
@@ -524,7 +524,7 @@ TEST_F(MoveFormTest, AMailboxDroppedOnTheTrashIsEmptied) {
 }
 
 // ---------------------------------------------------------------------------
-class ClipFormTest : public FormTest {
+class ClipFormTest : public CalendarFormTest {
  protected:
   demo::Tw_vxclip_demo& open_clip() { return open<demo::Tw_vxclip_demo>("Tw_vxclip_demo"); }
   int face() { return vbx("vxClip2").get_int(16); }

@@ -1,39 +1,17 @@
 // The tree, virtual-list, tab-folder and page-tabs demonstrations through the
 // class library and the host: the loaders, rows, handlers and the faults
 // mended in them.
-#include <gtest/gtest.h>
-#include <vxtest/host.h>
-#include <win16/ext_dialog.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
-
 #include "Vx_fold.h"
 #include "Vx_list.h"
 #include "Vx_tabs.h"
 #include "Vx_tree.h"
-#include "demo.h"
-#include "form_fixture.h"
+#include "form_test.h"
 #include "list.h"
 #include "tree.h"
 
 namespace {
 
-class FormTest : public demotest::FormFixture {
- protected:
-  int boxes() const { return w16_msgbox_count(); }
-  static POINT screen(HWND w, int x, int y) {
-    POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    ClientToScreen(w, &p);
-    return p;
-  }
-  std::vector<std::string> items(const char* listbox) {
-    auto& l = get<cl::ListBox>(listbox);
-    std::vector<std::string> out;
-    for (int i = 0; i < l.count(); ++i) out.push_back(l.item(i));
-    return out;
-  }
-
-};
+using demotest::FormTest;
 
 // ---------------------------------------------------------------------------
 class TreeFormTest : public FormTest {

@@ -61,30 +61,32 @@ class MainWindowTest : public ::testing::Test {
   demo::Tw_mdi_main* main_ = nullptr;
 };
 
-TEST_F(MainWindowTest, StartUpMakesTheFormsInOrderAndTheMissingOnesReportIt) {
+TEST_F(MainWindowTest, StartUpMakesTheFormsInOrder) {
   EXPECT_EQ(app_->title(), "Varnix");
   EXPECT_EQ(app_->main_form(), main_);
   EXPECT_EQ(main_->caption(), "Varnix 2.5 Demo");
   EXPECT_TRUE(IsZoomed(main_->handle()));
   ASSERT_NE(main_->about, nullptr);
   EXPECT_FALSE(IsWindowVisible(main_->about->handle()));
-  // the five hidden instances are forms not built yet: each reports, the program goes on
+  // the five hidden instances, made after the main and About windows
   std::vector<std::string> texts;
   for (auto& b : boxes()) texts.push_back(b.text);
-  const std::vector<std::string> want = {"Could not load 'Tw_common_dialog'", "Could not load 'Tw_frmfx_demo'",
-                                         "Could not load 'Tw_vxsplit_demo'"};
-  EXPECT_EQ(texts, want);
-  ASSERT_EQ(app_->forms().size(), 4u);
-  EXPECT_EQ(app_->forms()[2]->name(), "Tw_vxTree_demo");
-  EXPECT_EQ(app_->forms()[3]->name(), "Tw_vxmonth_demo");
-  for (size_t i : {2u, 3u}) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
+  EXPECT_TRUE(texts.empty()) << (texts.empty() ? "" : texts.front());
+  ASSERT_EQ(app_->forms().size(), 7u);
+  EXPECT_EQ(app_->forms()[2]->name(), "Tw_common_dialog");
+  EXPECT_EQ(app_->forms()[3]->name(), "Tw_vxTree_demo");
+  EXPECT_EQ(app_->forms()[4]->name(), "Tw_frmfx_demo");
+  EXPECT_EQ(app_->forms()[5]->name(), "Tw_vxsplit_demo");
+  EXPECT_EQ(app_->forms()[6]->name(), "Tw_vxmonth_demo");
+  for (size_t i = 2; i < 7; ++i) EXPECT_FALSE(IsWindowVisible(app_->forms()[i]->handle()));
 }
 
 TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOne) {
   static cl::Form* hidden;
   static cl::Form* opened;
-  hidden = app_->forms()[2];
+  hidden = app_->forms()[3];
   opened = nullptr;
+  const size_t before = app_->forms().size();
   SetTimer(0, 0, 10, [](HWND, UINT, UINT id, DWORD) {
     KillTimer(0, id);
     opened = cl::Application::instance()->forms().back();
@@ -95,7 +97,7 @@ TEST_F(MainWindowTest, OpeningADemonstrationMakesAFreshInstanceBesideTheHiddenOn
   command(19);  // Hierarchy Tree Control
   ASSERT_NE(opened, nullptr);
   EXPECT_NE(opened, hidden);
-  EXPECT_EQ(app_->forms().size(), 4u);
+  EXPECT_EQ(app_->forms().size(), before);
   EXPECT_FALSE(IsWindowVisible(hidden->handle()));
 }
 
@@ -312,13 +314,23 @@ TEST_F(MainWindowTest, AModalDemonstrationDisablesTheMainWindowAndIsFreedAfter) 
 
 TEST_F(MainWindowTest, AFailedOpeningResetsSchedOpenAndTheCursor) {
   HCURSOR arrow = LoadCursor(0, IDC_ARROW);
+  // the slider's library, not loaded yet, cannot register its class: the
+  // form's creation fails with "Could not load", and no hourglass stays behind
+  w16_fail_next("RegisterClass", 1000);
   for (int round = 0; round < 2; ++round) {
     w16_msgbox_clear();
-    click_button("bt_color");  // not built: "Could not load", no hourglass left behind
+    click_button("bt_slide");
     ASSERT_EQ(w16_msgbox_count(), 1);
     EXPECT_EQ(w16_current_cursor(), arrow);
     EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
   }
+  // the same for the schedule window: Sched_Open is False again
+  w16_msgbox_clear();
+  click_button("bt_sched");
+  EXPECT_EQ(w16_msgbox_count(), 1);
+  EXPECT_FALSE(main_->sched_open());
+  EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
+  w16_fail_next("RegisterClass", 0);
 }
 
 TEST_F(MainWindowTest, OneScheduleWindowAtATime) {

@@ -424,6 +424,15 @@ TEST_F(UserTest, OwnedPopupsFollowTheirOwner) {
   SetActiveWindow(owner);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
   EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), owner);
+  // A hidden owned popup also goes above its owner, so that it shows above it
+  // when later shown without a z-order change.
+  HWND tip = CreateWindow("Rec", "", WS_POPUP, 60, 60, 20, 20, owner, 0, 0, nullptr);
+  SetActiveWindow(other);
+  SetActiveWindow(owner);
+  SetWindowPos(tip, 0, 60, 60, 20, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(tip, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(WindowFromPoint(POINT{65, 65}), tip);
+  DestroyWindow(tip);
   ShowWindow(owner, SW_MINIMIZE);
   EXPECT_FALSE(IsWindowVisible(popup));
   ShowWindow(owner, SW_RESTORE);

@@ -1,6 +1,6 @@
-// A fixture for the demonstration forms: the host and a class-library
-// application with the program's resources; open() makes a form as the main
-// window's openers do (under the hourglass) and shows it.
+// The fixture of the demonstration forms' tests: the platform and host
+// started, message boxes answered and recorded, one application, one form
+// opened as the main window opens it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,13 +9,15 @@
 #include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
 
-#include <memory>
-
 #include "demo.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace demotest {
 
-class FormFixture : public ::testing::Test {
+class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     vxtest::start_host();
@@ -42,6 +44,18 @@ class FormFixture : public ::testing::Test {
   template <class T>
   T& get(const char* name) {
     return form_->get<T>(name);
+  }
+  int boxes() const { return w16_msgbox_count(); }
+  static POINT screen(HWND w, int x, int y) {
+    POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    ClientToScreen(w, &p);
+    return p;
+  }
+  std::vector<std::string> items(const char* listbox) {
+    auto& l = get<cl::ListBox>(listbox);
+    std::vector<std::string> out;
+    for (int i = 0; i < l.count(); ++i) out.push_back(l.item(i));
+    return out;
   }
 
   std::unique_ptr<cl::Application> app_;
