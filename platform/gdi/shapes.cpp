@@ -143,11 +143,29 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
   uint32_t bk = device_color(dc, dc->s.bk);
   bool opaque_gaps = dc->s.bk_mode == OPAQUE;
   int rop = dc->s.rop2;
+  if (st.runs.empty() && (dx == 0 || dy == 0)) {
+    // A solid horizontal or vertical line: one span or one column.
+    if (dy == 0)
+      span_rop2(dc, y, sxs > 0 ? x : x - n + 1, sxs > 0 ? x + n : x + 1, pen.color, rop);
+    else
+      column_rop2(dc, x, sys > 0 ? y : y - n + 1, sys > 0 ? y + n : y + 1, pen.color, rop);
+    return;
+  }
+  // The steps left all lie inside the clip bounds: with one clip rectangle
+  // every pixel is written without a test.
+  const bool one_rect = clip_rects(dc).size() == 1;
+  const bool copy = rop == R2_COPYPEN;
+  Surface& surf = *dc->surface;
+  auto put = [&](int32_t px, int32_t py, uint32_t c) {
+    if (!one_rect) return pixel_rop2(dc, px, py, c, rop);
+    uint32_t& d = surf.row(py)[px];
+    d = copy ? c : rop2_apply(rop, c, d);
+  };
   auto plot = [&](int32_t px, int32_t py) {
     if (st.next())
-      pixel_rop2(dc, px, py, pen.color, rop);
+      put(px, py, pen.color);
     else if (opaque_gaps)
-      pixel_rop2(dc, px, py, bk, rop);
+      put(px, py, bk);
   };
   if (dx >= dy) {
     int64_t err = err_at;
