@@ -584,6 +584,23 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) {
   DC* dc = dc_of(hdc);
   if (!dc || !points || !counts || polygons <= 0) return FALSE;
+  // Polygons wholly outside the clip (by their points' box, widened by the pen)
+  // draw nothing.
+  {
+    const IRect& cb = clip_bounds(dc);
+    const int32_t margin = realize_pen(dc).width + 1;
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    const POINT* q = points;
+    for (int i = 0; i < polygons; ++i) {
+      if (counts[i] < 2) return FALSE;
+      for (int k = 0; k < counts[i]; ++k, ++q) {
+        const int64_t x = sx(dc, q->x), y = sy(dc, q->y);
+        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+      }
+    }
+    if (cb.empty() || r + margin < cb.left || l - margin >= cb.right || b + margin < cb.top || t - margin >= cb.bottom)
+      return TRUE;
+  }
   std::vector<std::vector<std::pair<double, double>>> polys;
   std::vector<std::vector<Pt>> outlines;
   const POINT* p = points;
