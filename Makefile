@@ -35,7 +35,7 @@ SECONDS ?= 600
 SEED ?= $(shell date +%s)
 fuzz: build-asan
 	build-asan/bin/vxfuzz --vbxrun build-asan/bin/vbxrun --seeds tests/fuzz/seeds --out build-asan/fuzz \
-	  --seed $(SEED) --seconds $(SECONDS) --jobs $(JOBS) --skip VXHOSTT.VBX,VXTEST.VBX,VXTESTI.VBX
+	  --seed $(SEED) --seconds $(SECONDS) --jobs $(JOBS) --skip VXHOSTT.VBX,VXTEST.VBX,VXTESTI.VBX,VXBOUND.VBX
 
 clean:
 	rm -rf build build-asan

@@ -1,4 +1,4 @@
-# vx_control_library(NAME VXTREE SOURCES ... [RESOURCES script] [TITLE "..."] [VERSION "..."]
+# vx_control_library(NAME VXTREE SOURCES ... [COMMON part...] [RESOURCES script] [TITLE "..."] [VERSION "..."]
 #                    [STANDALONE])
 #
 # One control library: the ELF shared object ${VX_VBX_DIR}/NAME.VBX, built with
@@ -12,6 +12,9 @@
 # row there, and must match the row otherwise.
 # A library that exports GETCONTROLCOLOR adds the compile definition
 # VX_EXPORT_GETCONTROLCOLOR to its target.
+# COMMON names shared routines of common/src that only some libraries compile
+# in: subclass (the subclassing table and the table form of LibMain),
+# sizeenum (ENUMSIZECONTROLS).
 # STANDALONE: a library of the tests that talks to the host on its own, without
 # the module of common/ and its resources; RESOURCES is then compiled as it is.
 
@@ -19,7 +22,7 @@ set(VX_COMMON_DIR ${CMAKE_CURRENT_LIST_DIR}/../common)
 get_filename_component(VX_COMMON_DIR ${VX_COMMON_DIR} ABSOLUTE)
 set(VX_COMMON_SOURCES
   ${VX_COMMON_DIR}/src/hostcalls.cpp
-  ${VX_COMMON_DIR}/src/frame.cpp
+  ${VX_COMMON_DIR}/src/library.cpp
   ${VX_COMMON_DIR}/src/border.cpp
   ${VX_COMMON_DIR}/src/picture.cpp
   ${VX_COMMON_DIR}/src/draw.cpp
@@ -87,7 +90,7 @@ function(vx_about_caption name var)
 endfunction()
 
 function(vx_control_library)
-  cmake_parse_arguments(V "STANDALONE" "NAME;RESOURCES;TITLE;VERSION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(V "STANDALONE" "NAME;RESOURCES;TITLE;VERSION" "SOURCES;COMMON" ${ARGN})
   if(NOT V_NAME MATCHES "^VX[A-Z0-9_]+$")
     message(FATAL_ERROR "vx_control_library: NAME must be the upper-case file name, e.g. VXTREE")
   endif()
@@ -116,7 +119,14 @@ function(vx_control_library)
   endif()
   vx_about_caption(${V_NAME} caption)
 
-  vx_library_target(${V_NAME} ${V_SOURCES} ${VX_COMMON_SOURCES})
+  set(extra "")
+  foreach(part IN LISTS V_COMMON)
+    if(NOT EXISTS ${VX_COMMON_DIR}/src/${part}.cpp)
+      message(FATAL_ERROR "vx_control_library(${V_NAME}): no common routine '${part}'")
+    endif()
+    list(APPEND extra ${VX_COMMON_DIR}/src/${part}.cpp)
+  endforeach()
+  vx_library_target(${V_NAME} ${V_SOURCES} ${VX_COMMON_SOURCES} ${extra})
   target_include_directories(${V_NAME} PRIVATE ${VX_COMMON_DIR}/include)
   # Every library, with its About lines, for the tests that go over all of them.
   set_property(GLOBAL APPEND PROPERTY VX_CONTROL_LIBRARIES ${V_NAME})

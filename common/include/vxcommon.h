@@ -76,6 +76,7 @@ FrameState& frame_state();
 
 // The steps of VBINITCC and VBTERMCC, for libraries with their own pair.
 WORD frame_init(WORD runtime);  // count, popup class, model registration
+bool frame_begin(WORD runtime); // its first two steps: count, popup class
 void frame_term(void);          // count down, unregister at 0
 
 // The "(About)" answers of a control procedure. Each answers what the control
@@ -109,8 +110,21 @@ struct BorderBinding {
 void paint_border(const BorderBinding& b, int styles, HWND hwnd, HCTL hctl, HDC hdc);
 // The six styles on the caller's rectangle (the corner pixels and Inset's colour differ).
 void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
+// The six styles on the caller's rectangle as the client painter draws them,
+// but with Raised and Lowered a single ring: white and ShadowColor, the top
+// line running to the right edge.
+void paint_border_single(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect);
 // The width table: rows = 6 or 4; other styles leave the fields unchanged.
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl);
+// The same with a library's own widths, one row per style from 0.
+struct BorderWidths {
+  int16_t top, bottom, left, right;
+};
+void calc_border_width(const BorderBinding& b, const BorderWidths* table, int rows, HCTL hctl);
+// For a library whose styles map onto the six: one style (0 Regular .. 5
+// Inset) drawn on the client rectangle, and the widths of one row.
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc);
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl);
 
 // ---------------------------------------------------------------------------
 // Pictures
@@ -140,11 +154,14 @@ struct PictureSizeBinding {
 };
 void picture_size(const PictureSizeBinding& b, HCTL hctl);
 
-struct ClockSizeBinding {
+// A window sized to its bitmap picture plus the border widths: the widths are
+// recalculated, the picture's size stored, and the window resized (for a
+// bitmap only; other pictures store 0 by 0 and leave the window alone).
+struct SizeToPictureBinding {
   PictureSizeBinding picture;
   BorderWidthFields widths;
   void (*calcBorderWidth)(HCTL hctl);  // the library's own CALCBORDERWIDTH
 };
-void clock_size(const ClockSizeBinding& b, HCTL hctl);
+void size_to_picture(const SizeToPictureBinding& b, HCTL hctl);
 
 }  // namespace vx

@@ -25,6 +25,8 @@ class OffscreenBuffer {
   bool buffered() const { return mem_ != 0; }
   // Copies the image now (it is copied again at the end unless discarded).
   void flush();
+  // Copies the part (x, y, w, h) of the image to the same place of the target.
+  void flush(int x, int y, int w, int h);
   // Drops the image: nothing is copied at the end.
   void discard() { copy_ = false; }
 
@@ -85,6 +87,26 @@ struct ScopedBrush : Owned {
 void fill(HDC dc, const RECT& r, COLORREF color);
 void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color);
 
+// A memory DC made once for copying many bitmaps into one DC.
+class BitmapSource {
+ public:
+  explicit BitmapSource(HDC dc) : dc_(dc), mem_(dc ? CreateCompatibleDC(dc) : 0) {}
+  ~BitmapSource() {
+    if (mem_) DeleteDC(mem_);
+  }
+  BitmapSource(const BitmapSource&) = delete;
+  BitmapSource& operator=(const BitmapSource&) = delete;
+  // Copies (w x h) of bmp from (sx, sy) to (x, y) of the DC; false when the
+  // memory DC could not be made or the bitmap cannot be selected.
+  bool copy(HBITMAP bmp, int x, int y, int w, int h, int sx = 0, int sy = 0, DWORD rop = SRCCOPY) const;
+  // The same, stretched from (sw x sh) of the bitmap.
+  bool stretch(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop = SRCCOPY) const;
+
+ private:
+  HDC dc_;
+  HDC mem_;
+};
+
 // Copies (w x h) of a bitmap from (sx, sy) to (x, y) through a memory DC;
 // false when the DC cannot be made or the bitmap cannot be selected.
 bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx = 0, int sy = 0, DWORD rop = SRCCOPY);
@@ -97,6 +119,11 @@ void line(HDC dc, int x1, int y1, int x2, int y2);
 // Connected lines through the points in order.
 void polyline(HDC dc, std::initializer_list<POINT> points);
 void polyline(HDC dc, const POINT* points, size_t count);
+// The bevel of a button face inside (l, t, r, b): up to `rings` rings, the
+// ring count also limited to limit + 1, white at the top left and grey
+// (0x808080) at the bottom right; pressed, one grey line at the top left.
+void button_bevel(HDC dc, int l, int t, int r, int b, int rings, int limit, bool pressed);
+
 // A point from two ints, cut to the 16-bit coordinates.
 inline POINT pt(int x, int y) { return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 inline RECT rect(int l, int t, int r, int b) {

@@ -51,6 +51,11 @@ extern const PROPERTYDESC kAboutProperty;
   "3 - Lowered\0"        \
   "4 - Drop Shadow\0"    \
   "5 - Inset\0"
+#define VX_BORDER4_TEXTS \
+  "0 - Regular\0"        \
+  "1 - None\0"           \
+  "2 - Raised\0"         \
+  "3 - Lowered\0"
 
 namespace vx {
 
@@ -66,6 +71,10 @@ bool replace_string(HCTL hctl, WORD offset, const char* text);
 void free_string(HCTL hctl, WORD offset);
 // The text of the HOSTSTRING at an offset, "" when there is none.
 const char* string_text(HCTL hctl, WORD offset);
+// The strings and pictures a block owns, released at the end: every listed
+// field (HOSTSTRING, HPIC; at most eight of each) is cleared first, then each
+// handle is freed.
+void free_owned(HCTL hctl, std::initializer_list<WORD> strings, std::initializer_list<WORD> pictures = {});
 
 // Copies text into a caller's buffer as WM_GETTEXT does: n = min(size,
 // length + 1) bytes with a terminator at n - 1; answers n - 1. A size of 0
@@ -89,6 +98,18 @@ bool caption_message(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WP
 // WM_PAINT: paints into the DC that wParam gives, else between BeginPaint and
 // EndPaint (nothing is painted when BeginPaint gives no DC).
 void paint_message(HCTL hctl, HWND hwnd, WPARAM wp, void (*paint)(HCTL hctl, HWND hwnd, HDC hdc));
+// The same for a painter that needs more than the control and window: any
+// callable taking the DC.
+template <class Paint>
+void paint_message_with(HWND hwnd, WPARAM wp, Paint&& paint) {
+  if (const HDC given = static_cast<HDC>(wp)) {
+    paint(given);
+    return;
+  }
+  PAINTSTRUCT ps;
+  if (const HDC dc = BeginPaint(hwnd, &ps)) paint(dc);
+  EndPaint(hwnd, &ps);
+}
 
 // WM_SETFONT stores the font at a 16-bit field and, when lParam asks for it,
 // invalidates the window (erasing when `erase`); WM_GETFONT answers the
@@ -99,6 +120,23 @@ bool font_message(HCTL hctl, HWND hwnd, WORD offset, bool erase, WORD msg, WPARA
 // HM_GETPROPERTYTEXT and HM_PROPERTYPOPUP for the "(About)" property at
 // aboutProp (others go on as the frame says). True for those two.
 bool about_message(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp, LRESULT* result);
+
+// The same answers in the form a switch over messages uses: each is called
+// only for the messages it names and answers what the control answers.
+//   case WM_SETTEXT: case WM_GETTEXT: case WM_GETTEXTLENGTH:
+//     return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
+LRESULT caption_reply(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
+// WM_SETFONT / WM_GETFONT. Redraw: whether WM_SETFONT invalidates when lParam asks.
+enum class FontRedraw : BYTE { never, repaint, erase };
+LRESULT font_reply(HCTL hctl, HWND hwnd, WORD offset, FontRedraw redraw, WORD msg, WPARAM wp, LPARAM lp);
+// HM_GETPROPERTYTEXT / HM_PROPERTYPOPUP.
+LRESULT about_reply(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp);
+// WM_ERASEBKGND of a control whose painter covers every pixel: nothing is
+// erased, and the answer says the background is done.
+constexpr LRESULT erase_background() { return 1; }
+// Whether the window's class name, read into 128 characters and upper-cased,
+// contains fragment ("VXSIZE", "MDICLIENT").
+bool class_contains(HWND w, const char* fragment);
 
 // HM_CHECKPROPERTY: CHECKPICTURE for the listed picture properties, 0 for all others.
 LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<WORD> pictures);

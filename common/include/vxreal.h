@@ -21,4 +21,15 @@ inline int32_t rtrunc(real v) { return static_cast<int32_t>(std::trunc(v)); }
 // trunc(n x c) with the product formed in extended precision.
 inline int32_t rmul(int32_t n, double c) { return rtrunc(static_cast<real>(n) * rconst(c)); }
 
+// Degrees to radians and back, with pi taken as 3.14285.
+constexpr double kDegToRad = 0.01746027777777778;
+constexpr double kRadToDeg = 57.27285743831236;
+
+// An angle in degrees as radians (the factor a double constant).
+inline real rradians(real degrees, double degToRad = kDegToRad) { return degrees * rconst(degToRad); }
+
+// trunc(r x cos a) and trunc(r x sin a), formed in extended precision.
+inline int32_t rcos(real r, real radians) { return rtrunc(r * std::cos(radians)); }
+inline int32_t rsin(real r, real radians) { return rtrunc(r * std::sin(radians)); }
+
 }  // namespace vx

@@ -77,10 +77,14 @@ class PenSet {
 
 POINT pt(int x, int y) { return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
-// The shared six styles. rect_form: the caller's-rectangle painter, whose
+// The shared six styles. Form::rect: the caller's-rectangle painter, whose
 // Raised/Lowered bottom-right lines stop short of the top-right corner pixels
-// and whose Inset lines are drawn in BorderColor.
-void draw_border(const BorderBinding& b, WORD style, HCTL hctl, HDC hdc, const RECT& rc, bool rect_form) {
+// and whose Inset lines are drawn in BorderColor. Form::single: the client
+// painter's styles with a single-ring Raised and Lowered.
+enum class Form { client, rect, single };
+
+void draw_border(const BorderBinding& b, WORD style, HCTL hctl, HDC hdc, const RECT& rc, Form form) {
+  const bool rect_form = form == Form::rect;
   const int l = rc.left, t = rc.top, r = rc.right, bm = rc.bottom;
   PenSet pens(hdc);
   switch (style) {
@@ -91,9 +95,15 @@ void draw_border(const BorderBinding& b, WORD style, HCTL hctl, HDC hdc, const R
     }
     case RAISED:
     case LOWERED: {
+      const bool raised = style == RAISED;
+      if (form == Form::single) {
+        HPEN shadow = pens.solid(GETCONTROLCOLOR(hctl, b.shadowColorProp));
+        pens.line(raised ? PenSet::white() : shadow, {pt(l, bm - 2), pt(l, t), pt(r, t)});
+        pens.line(raised ? shadow : PenSet::white(), {pt(l, bm - 1), pt(r - 1, bm - 1), pt(r - 1, t)});
+        break;
+      }
       HPEN grey = pens.solid(kGrey);
       HPEN light = pens.solid(kLightGrey);
-      const bool raised = style == RAISED;
       HPEN outer_tl = raised ? PenSet::white() : grey;
       HPEN outer_br = raised ? grey : PenSet::white();
       HPEN inner_br = raised ? PenSet::black() : light;
@@ -141,32 +151,63 @@ void paint_border(const BorderBinding& b, int styles, HWND hwnd, HCTL hctl, HDC 
   if (!border_style(b, hctl, &style) || style >= styles) return;
   RECT rc{};
   GetClientRect(hwnd, &rc);
-  draw_border(b, style, hctl, hdc, rc, false);
+  draw_border(b, style, hctl, hdc, rc, Form::client);
 }
 
 void paint_border_rect(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect) {
   WORD style;
   if (!rect || !border_style(b, hctl, &style)) return;
-  draw_border(b, style, hctl, hdc, *rect, true);
+  draw_border(b, style, hctl, hdc, *rect, Form::rect);
+}
+
+void paint_border_single(const BorderBinding& b, HCTL hctl, HDC hdc, const RECT* rect) {
+  WORD style;
+  if (!rect || !border_style(b, hctl, &style)) return;
+  draw_border(b, style, hctl, hdc, *rect, Form::single);
+}
+
+void paint_border_style(const BorderBinding& b, WORD style, HWND hwnd, HCTL hctl, HDC hdc) {
+  RECT rc{};
+  GetClientRect(hwnd, &rc);
+  draw_border(b, style, hctl, hdc, rc, Form::client);
+}
+
+namespace {
+
+const BorderWidths kWidths[6] = {
+    {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
+    {0, 0, 0, 0},  // None
+    {2, 2, 2, 2},  // Raised
+    {2, 2, 2, 2},  // Lowered
+    {1, 3, 1, 3},  // Drop Shadow
+    {2, 1, 2, 2},  // Inset
+};
+
+void write_widths(const BorderBinding& b, const BorderWidths& w, void* block) {
+  set_field16(block, b.widths.top, w.top);
+  set_field16(block, b.widths.bottom, w.bottom);
+  set_field16(block, b.widths.left, w.left);
+  set_field16(block, b.widths.right, w.right);
+}
+
+}  // namespace
+
+void set_border_widths(const BorderBinding& b, WORD row, HCTL hctl) {
+  void* block = HOSTDEREFCONTROL(hctl);
+  if (!block || row >= 6) return;
+  write_widths(b, kWidths[row], block);
 }
 
 void calc_border_width(const BorderBinding& b, int rows, HCTL hctl) {
-  static const int16_t kWidths[6][4] = {
-      {1, 1, 1, 1},  // Regular     (top, bottom, left, right)
-      {0, 0, 0, 0},  // None
-      {2, 2, 2, 2},  // Raised
-      {2, 2, 2, 2},  // Lowered
-      {1, 3, 1, 3},  // Drop Shadow
-      {2, 1, 2, 2},  // Inset
-  };
+  calc_border_width(b, kWidths, rows < 6 ? rows : 6, hctl);
+}
+
+void calc_border_width(const BorderBinding& b, const BorderWidths* table, int rows, HCTL hctl) {
   void* block = HOSTDEREFCONTROL(hctl);
-  if (!block) return;
+  if (!block || !table) return;
   const WORD style = static_cast<WORD>(field16(block, b.borderTypeOffset));
-  if (style >= rows || style >= 6) return;
-  set_field16(block, b.widths.top, kWidths[style][0]);
-  set_field16(block, b.widths.bottom, kWidths[style][1]);
-  set_field16(block, b.widths.left, kWidths[style][2]);
-  set_field16(block, b.widths.right, kWidths[style][3]);
+  if (style >= rows) return;
+  write_widths(b, table[style], block);
 }
 
 }  // namespace vx

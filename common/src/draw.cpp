@@ -27,6 +27,10 @@ void OffscreenBuffer::flush() {
   if (mem_ && copy_) BitBlt(target_, x_, y_, w_, h_, mem_, 0, 0, SRCCOPY);
 }
 
+void OffscreenBuffer::flush(int x, int y, int w, int h) {
+  if (mem_) BitBlt(target_, x_ + x, y_ + y, w, h, mem_, x, y, SRCCOPY);
+}
+
 OffscreenBuffer::~OffscreenBuffer() {
   if (mem_) {
     flush();
@@ -55,30 +59,30 @@ void fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
   fill(dc, rect(left, top, right, bottom), color);
 }
 
-bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) {
-  if (!dc || !bmp) return false;
-  HDC src = CreateCompatibleDC(dc);
-  if (!src) return false;
-  bool done = false;
-  if (HGDIOBJ old = SelectObject(src, bmp)) {
-    done = BitBlt(dc, x, y, w, h, src, sx, sy, rop) != 0;
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+bool BitmapSource::copy(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) const {
+  if (!mem_ || !bmp) return false;
+  const HGDIOBJ old = SelectObject(mem_, bmp);
+  if (!old) return false;
+  const bool done = BitBlt(dc_, x, y, w, h, mem_, sx, sy, rop) != 0;
+  SelectObject(mem_, old);
   return done;
 }
 
-bool stretch_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
-  if (!dc || !bmp) return false;
-  HDC src = CreateCompatibleDC(dc);
-  if (!src) return false;
-  bool done = false;
-  if (HGDIOBJ old = SelectObject(src, bmp)) {
-    done = StretchBlt(dc, x, y, w, h, src, sx, sy, sw, sh, rop) != 0;
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+bool BitmapSource::stretch(HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) const {
+  if (!mem_ || !bmp) return false;
+  const HGDIOBJ old = SelectObject(mem_, bmp);
+  if (!old) return false;
+  const bool done = StretchBlt(dc_, x, y, w, h, mem_, sx, sy, sw, sh, rop) != 0;
+  SelectObject(mem_, old);
   return done;
+}
+
+bool blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, DWORD rop) {
+  return dc && bmp && BitmapSource(dc).copy(bmp, x, y, w, h, sx, sy, rop);
+}
+
+bool stretch_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
+  return dc && bmp && BitmapSource(dc).stretch(bmp, x, y, w, h, sx, sy, sw, sh, rop);
 }
 
 void line(HDC dc, int x1, int y1, int x2, int y2) {
@@ -93,5 +97,22 @@ void polyline(HDC dc, const POINT* points, size_t count) {
 }
 
 void polyline(HDC dc, std::initializer_list<POINT> points) { polyline(dc, points.begin(), points.size()); }
+
+void button_bevel(HDC dc, int l, int t, int r, int b, int rings, int limit, bool pressed) {
+  if (!dc) return;
+  if (pressed) {
+    const ScopedPen grey(dc, PS_SOLID, 1, 0x00808080);
+    polyline(dc, {pt(l + 1, b - 2), pt(l + 1, t + 1), pt(r - 1, t + 1)});
+    return;
+  }
+  {
+    const Selected white(dc, GetStockObject(WHITE_PEN));
+    for (int i = 0; i < rings && i <= limit; ++i)
+      polyline(dc, {pt(l + 1 + i, b - 2), pt(l + 1 + i, t + 1 + i), pt(r - 1, t + 1 + i)});
+  }
+  const ScopedPen grey(dc, PS_SOLID, 1, 0x00808080);
+  for (int i = 0; i < rings && i <= limit; ++i)
+    polyline(dc, {pt(r - 2 - i, t + 1 + i), pt(r - 2 - i, b - 2 - i), pt(l + i, b - 2 - i)});
+}
 
 }  // namespace vx

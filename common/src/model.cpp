@@ -3,6 +3,7 @@
 #include <vxmodel.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace vx {
@@ -45,6 +46,29 @@ void free_string(HCTL hctl, WORD offset) {
   if (old) HOSTFREESTRING(old);
 }
 
+void free_owned(HCTL hctl, std::initializer_list<WORD> strings, std::initializer_list<WORD> pictures) {
+  auto* block = static_cast<BYTE*>(HOSTDEREFCONTROL(hctl));
+  if (!block) return;
+  constexpr size_t kMax = 8;
+  HOSTSTRING hs[kMax] = {};
+  HPIC pics[kMax] = {};
+  size_t ns = 0, np = 0;
+  for (const WORD o : strings) {
+    if (ns == kMax) break;
+    std::memcpy(&hs[ns++], block + o, sizeof(HOSTSTRING));
+    std::memset(block + o, 0, sizeof(HOSTSTRING));
+  }
+  for (const WORD o : pictures) {
+    if (np == kMax) break;
+    std::memcpy(&pics[np++], block + o, sizeof(HPIC));
+    std::memset(block + o, 0, sizeof(HPIC));
+  }
+  for (size_t i = 0; i < ns; ++i)
+    if (hs[i]) HOSTFREESTRING(hs[i]);
+  for (size_t i = 0; i < np; ++i)
+    if (pics[i]) HOSTFREEPICTURE(pics[i]);
+}
+
 const char* string_text(HCTL hctl, WORD offset) {
   HOSTSTRING* field = string_field(hctl, offset);
   if (!field) return "";
@@ -82,14 +106,26 @@ bool caption_message(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WP
 }
 
 void paint_message(HCTL hctl, HWND hwnd, WPARAM wp, void (*paint)(HCTL, HWND, HDC)) {
-  if (const HDC given = static_cast<HDC>(wp)) {
-    paint(hctl, hwnd, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) paint(hctl, hwnd, dc);
-  EndPaint(hwnd, &ps);
+  paint_message_with(hwnd, wp, [&](HDC dc) { paint(hctl, hwnd, dc); });
+}
+
+LRESULT caption_reply(const CaptionBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  caption_message(b, hctl, hwnd, msg, wp, lp, &result);
+  return result;
+}
+
+LRESULT font_reply(HCTL hctl, HWND hwnd, WORD offset, FontRedraw redraw, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  if (redraw == FontRedraw::never && msg == WM_SETFONT) lp = 0;
+  font_message(hctl, hwnd, offset, redraw == FontRedraw::erase, msg, wp, lp, &result);
+  return result;
+}
+
+LRESULT about_reply(HCTL hctl, HWND hwnd, WORD aboutProp, WORD msg, WPARAM wp, LPARAM lp) {
+  LRESULT result = 0;
+  about_message(hctl, hwnd, aboutProp, msg, wp, lp, &result);
+  return result;
 }
 
 bool font_message(HCTL hctl, HWND hwnd, WORD offset, bool erase, WORD msg, WPARAM wp, LPARAM lp,
@@ -126,6 +162,13 @@ LRESULT check_property(HCTL hctl, WPARAM prop, LPARAM lp, std::initializer_list<
   for (const WORD p : pictures)
     if (p == prop) return CHECKPICTURE(hctl, LOWORD(lp));
   return 0;
+}
+
+bool class_contains(HWND w, const char* fragment) {
+  char name[128] = {};
+  if (!GetClassName(w, name, sizeof name)) return false;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return std::strstr(name, fragment) != nullptr;
 }
 
 }  // namespace vx

@@ -104,7 +104,7 @@ void picture_size(const PictureSizeBinding& b, HCTL hctl) {
   set_field16(block, b.height, h);
 }
 
-void clock_size(const ClockSizeBinding& b, HCTL hctl) {
+void size_to_picture(const SizeToPictureBinding& b, HCTL hctl) {
   if (b.calcBorderWidth) b.calcBorderWidth(hctl);
   int16_t w, h;
   const bool bitmap = measure(b.picture.picture, hctl, &w, &h) == PICTYPE_BITMAP;

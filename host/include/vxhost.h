@@ -62,7 +62,7 @@ typedef void (*VBTERMCCPROC)(void);
 #define HM_DRAGOVER         0x100F  // (0, DRAGINFO* or null)
 #define HM_DRAGDROP         0x1010  // (0, DRAGINFO* or null)
 #define HM_METHOD           0x1011  // (HMETHOD_ code, METHODARGS*) -> 0
-#define HM_DATAMOVE         0x102F  // sent by the data-navigation control to its bound control
+#define HM_DATAMOVE         0x102F  // (0, DATAMOVEREQUEST*): a data-navigation control moves its bound control
 #define HM_REFLECTEDCOMMAND 0x2111  // a WM_COMMAND the control sent its parent, same wParam/lParam
 
 // HM_SETPROPERTY's lParam: 16-bit types sign-extended, Long and Color whole
@@ -100,7 +100,7 @@ typedef void (*VBTERMCCPROC)(void);
 #define PROPF_CHECKMSG  0x00008000u  // HM_CHECKPROPERTY before the change
 #define PROPF_SAVE      0x00010000u  // part of the saved state
 #define PROPF_TEXTMSG   0x00040000u  // display text from HM_GETPROPERTYTEXT
-#define PROPF_DEFAULT   0x00400000u  // the descriptor's default is the initial saved value
+#define PROPF_DEFAULT   0x00400000u  // the descriptor names a default; a new control keeps its own start value
 
 // Model flags
 #define MODELF_ARROWS     0x01u  // takes the arrow keys
@@ -210,6 +210,31 @@ typedef struct tagDRAGINFO {
 } DRAGINFO;
 
 #define DRAGSTATE_OVER 2
+
+// HM_DATAMOVE's lParam: the record that a data-navigation control sends its
+// bound data control, owned by the sender for the duration of the call.
+// Packed: 38 bytes, integers little-endian; the unset fields are never read.
+#pragma pack(push, 1)
+typedef struct tagDATAMOVEREQUEST {
+  WORD signature;       // DATAMOVE_SIGNATURE
+  WORD action;          // DATAMOVE_FIRST .. DATAMOVE_LAST
+  HCTL dataControl;     // the bound data control (HOSTDATASOURCE's answer)
+  HCTL sender;          // the sending control
+  DWORD reserved12;     // 0
+  WORD reserved16;      // 0xFFFF
+  WORD reserved18;      // 0
+  DWORD unset20;        // not set by the sender
+  WORD reserved24;      // 0
+  DWORD reserved26;     // 0
+  BYTE unset30[8];      // not set by the sender
+} DATAMOVEREQUEST;
+#pragma pack(pop)
+
+#define DATAMOVE_SIGNATURE 0x0300
+#define DATAMOVE_FIRST     0x40
+#define DATAMOVE_NEXT      0x41
+#define DATAMOVE_PREVIOUS  0x42
+#define DATAMOVE_LAST      0x43
 
 typedef struct tagMETHODARGS {
   DWORD argCount;       // number of arguments
@@ -426,6 +451,12 @@ static_assert(sizeof(PROPARRAYREQUEST) == 16);
 static_assert(offsetof(PICTUREINFO, handle) == 2 && offsetof(PICTUREINFO, palette) == 4 && sizeof(PICTUREINFO) == 6);
 static_assert(offsetof(DRAGINFO, pt) == 4 && offsetof(DRAGINFO, state) == 8 && sizeof(DRAGINFO) == 12);
 static_assert(offsetof(METHODARGS, arg) == 4 && sizeof(METHODARGS) == 8);
+static_assert(offsetof(DATAMOVEREQUEST, action) == 2 && offsetof(DATAMOVEREQUEST, dataControl) == 4);
+static_assert(offsetof(DATAMOVEREQUEST, sender) == 8 && offsetof(DATAMOVEREQUEST, reserved12) == 12);
+static_assert(offsetof(DATAMOVEREQUEST, reserved16) == 16 && offsetof(DATAMOVEREQUEST, reserved18) == 18);
+static_assert(offsetof(DATAMOVEREQUEST, unset20) == 20 && offsetof(DATAMOVEREQUEST, reserved24) == 24);
+static_assert(offsetof(DATAMOVEREQUEST, reserved26) == 26 && offsetof(DATAMOVEREQUEST, unset30) == 30);
+static_assert(sizeof(DATAMOVEREQUEST) == 38);
 static_assert(sizeof(EVENTPARAM) == sizeof(void*));
 static_assert(HOSTDISPATCH_OFFSETWORD_AT >= HOSTDISPATCH_AT + sizeof(HOSTDISPATCHPROC));
 #endif

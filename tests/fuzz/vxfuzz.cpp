@@ -306,6 +306,9 @@ std::string Generator::command(const std::string& dir, bool in_handler) {
   }
   if (r < 46) return (p.flags & PROPF_ARRAY ? "getarray " + c.name + " " + p.name + " " + std::to_string(pick(40) - 2)
                                             : "get " + c.name + " " + std::to_string(p.number));
+  // A handler that makes input makes the events that run it again, without
+  // end, on any system: handlers change properties and read, but make no input.
+  if (in_handler && r < 74) return "set " + c.name + " " + std::to_string(p.number) + " " + value_for(p, dir);
   if (r < 60) {
     static const std::vector<std::string> kinds = {"down", "up", "move", "dblclick", "rdown", "rup"};
     std::string s = "mouse " + c.name + " " + one(kinds) + " " + std::to_string(pick(320) - 10) + " " +

@@ -154,4 +154,20 @@ std::string write_bmp(int w, int h, const Colour& colour) {
   return write_bmp("picture_" + std::to_string(serial++) + ".bmp", w, h, 24, colour);
 }
 
+std::string write_wmf() {
+  const uint16_t words[12] = {1, 9, 0x300, 12, 0, 0, 3, 0, 0, 3, 0, 0};
+  static int serial = 0;
+  return write_scratch("metafile_" + std::to_string(serial++) + ".wmf",
+                       std::string(reinterpret_cast<const char*>(words), sizeof words));
+}
+
+COLORREF grid_cell_colour(int n) { return RGB(20 * n, 255 - 20 * n, 40 + 10 * n); }
+
+std::string write_grid_bmp(int cols, int rows, int cw, int ch) {
+  return write_bmp(cols * cw, rows * ch, [&](int x, int y) {
+    const int col = std::min(x / cw, cols - 1), row = std::min(y / ch, rows - 1);
+    return grid_cell_colour(row * cols + col + 1);
+  });
+}
+
 }  // namespace vxtest

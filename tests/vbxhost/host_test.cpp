@@ -88,13 +88,16 @@ TEST(HostLoad, LoadsCountAndTermRunsBeforeUnload) {
 
 TEST_F(HostTest, CreationOrderDataBlockAndClass) {
   HCTL c = make("one");
-  // WM_NCCREATE, HM_CREATED, then the saved values: a new control's are the defaults
-  EXPECT_EQ(log(), "nccreate\ncreated\nset " + std::to_string(HT_PRESET) + " value=42\n");
+  // WM_NCCREATE, HM_CREATED, and no property sets: a PROPF_DEFAULT descriptor's
+  // default does not overwrite the start value
+  EXPECT_EQ(log(), "nccreate\ncreated\n");
   HostTData* d = data(c);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->sentinel, 0xA5);
   EXPECT_EQ(d->count, 0);  // zero-filled
-  EXPECT_EQ(d->preset, 42);
+  EXPECT_EQ(d->preset, 5);
+  // the start value is what a saved form holds
+  EXPECT_NE(vbx::save_form_text(form_).find(" " + std::to_string(HT_PRESET) + " Preset 5\n"), std::string::npos);
   HWND w = vbx::control_window(c);
   EXPECT_EQ(vbx::window_control(w), c);
   EXPECT_EQ(GetClassWord(w, GCW_STYLE) & (CS_DBLCLKS | 3), CS_DBLCLKS | 3);

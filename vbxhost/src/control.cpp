@@ -70,6 +70,15 @@ HCTL control_at(HWND hwnd) {
   return 0;
 }
 
+// The drag record the host is sending and the screen point it holds: the
+// default processing reports that point, also when the control has changed
+// the record's copy (a control may convert it to client coordinates in place).
+struct SentDrag {
+  const DRAGINFO* record;
+  POINT screen;
+};
+SentDrag sent_drag{nullptr, {0, 0}};
+
 void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state) {
   Control* t = get_control(target);
   if (!t) return;
@@ -77,7 +86,10 @@ void send_drag(HCTL target, WORD msg, HCTL source, POINT screen, WORD drag_state
   di.source = source;
   di.pt = screen;
   di.state = drag_state;
+  const SentDrag outer = sent_drag;
+  sent_drag = SentDrag{&di, screen};
   send_to_control(t, msg, 0, reinterpret_cast<LPARAM>(&di));
+  sent_drag = outer;
 }
 
 // DragMode automatic at run time: the host drags the control with the mouse.
@@ -209,7 +221,7 @@ LRESULT host_message_default(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
     case HM_DRAGDROP: {
       const auto* di = reinterpret_cast<const DRAGINFO*>(lp);
       Control* src = di ? get_control(di->source) : nullptr;
-      POINT pt = di ? di->pt : POINT{0, 0};
+      POINT pt = di ? (di == sent_drag.record ? sent_drag.screen : di->pt) : POINT{0, 0};
       if (c->hwnd) ScreenToClient(c->hwnd, &pt);
       int16_t x = pt.x, y = pt.y, st = di ? static_cast<int16_t>(di->state) : 0;
       std::vector<EventParam> ps{text_param("Source", src ? src->std.name : std::string()), int_param("X", &x),
@@ -307,7 +319,9 @@ HWND create_form(const std::string& caption, int width, int height) {
   ensure_started();
   WNDCLASS wc;
   if (!GetClassInfo(0, kFormClass, &wc)) register_form_class();  // after a reset of USER
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // Clipping its children keeps controls intact when something paints the
+  // whole client area through GetDC.
+  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, static_cast<int16_t>(width), static_cast<int16_t>(height)};
   AdjustWindowRect(&r, style, FALSE);
   return CreateWindow(kFormClass, caption.c_str(), style, 0, 0, r.right - r.left, r.bottom - r.top, 0, 0, 0,
@@ -318,6 +332,23 @@ LRESULT send_to_control(Control* c, WORD msg, WPARAM wp, LPARAM lp) {
   if (c->hwnd && IsWindow(c->hwnd)) return SendMessage(c->hwnd, msg, wp, lp);
   if (c->dying) return 0;
   return c->model->model->ctlproc(c->hctl, c->hwnd, msg, wp, lp);
+}
+
+// After a control's paint: when its handlers left it to be painted again and
+// the paint fired the same events with the same values as the one before,
+// which did the same, the next paint would only repeat this one: the paint
+// settles (the window counts as painted).
+void settle_paint(Control* c) {
+  --c->painting;
+  RECT due{};
+  const bool invalid = c->hwnd && !c->paint_events.empty() && GetUpdateRect(c->hwnd, &due, FALSE);
+  if (invalid && c->paint_left_invalid && c->paint_events == c->last_paint_events) {
+    ValidateRect(c->hwnd, nullptr);
+    c->paint_left_invalid = false;
+    return;
+  }
+  c->paint_left_invalid = invalid;
+  c->last_paint_events = invalid ? c->paint_events : std::string();
 }
 
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -333,9 +364,14 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (auto_drag(c, msg, wp, lp)) return 0;
   HCTL hctl = c->hctl;
   CONTROLPROC proc = c->model->model->ctlproc;
+  if (msg == WM_PAINT) {
+    ++c->painting;
+    c->paint_events.clear();
+  }
   ++call_depth;
   LRESULT r = proc(hctl, hwnd, static_cast<WORD>(msg), wp, lp);
   --call_depth;
+  if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
   if (call_depth == 0 && !s.creating) graveyard().clear();
   return r;
@@ -474,7 +510,7 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   Control* outer = s.creating;
   s.creating = c;
   WORD id = static_cast<WORD>(100 + (c->serial & 0x3FFF));
-  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->instance,
+  HWND hwnd = CreateWindow(m->class_name.c_str(), "", style, x, y, w, h, parent, parent ? id : 0, m->class_instance,
                            nullptr);
   s.creating = outer;
   c = get_control(hctl);
@@ -490,16 +526,9 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
     c->hwnd = hwnd;
     s.by_window[hwnd] = hctl;
   }
+  // A new control keeps the start values its WM_NCCREATE wrote: descriptor
+  // defaults are not written into it.
   send_to_control(c, HM_CREATED, 0, 0);
-  // The saved values of a new control: the defaults of the properties whose
-  // descriptor's default is their initial saved value.
-  for (int i = 0; i < m->prop_count && get_control(hctl); ++i) {
-    const PROPERTYDESC* d = prop_entry(m, i);
-    if (IS_STDPROP(d) || !(d->flags & PROPF_DEFAULT) || (d->flags & PROPF_ARRAY)) continue;
-    int type = static_cast<int>(d->flags & PROPTYPE_MASK);
-    if (type == PROPTYPE_STRING || type == PROPTYPE_PICTURE) continue;
-    set_property(hctl, i, Value::of(static_cast<int32_t>(d->defaultValue)));
-  }
   if (!get_control(hctl)) {
     if (error) *error = "the control destroyed itself while it was created";
     return 0;

@@ -36,7 +36,23 @@ std::vector<std::string> param_names(const char* text) {
   return out;
 }
 
+// Adds an event fired during its control's paint to the paint's record.
+void note_paint_event(const Event& ev) {
+  Control* c = get_control(ev.control);
+  if (!c || !c->painting) return;
+  std::string& log = c->paint_events;
+  log += std::to_string(ev.number);
+  for (const EventParam& p : ev.params) {
+    log += ',';
+    if (p.integer) log += std::to_string(*p.integer);
+    else if (p.long_value) log += std::to_string(*p.long_value);
+    else log += p.type == EVPARAM_STRING ? p.text : std::to_string(p.raw);
+  }
+  log += ';';
+}
+
 void call_handler(Event& ev) {
+  note_paint_event(ev);
   EventHandler h = state().handler;  // a copy: the handler may replace itself
   if (h) h(ev);
 }

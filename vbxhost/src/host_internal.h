@@ -18,6 +18,7 @@ struct Model {
   const CONTROLMODEL* model = nullptr;
   Library* library = nullptr;
   HINSTANCE instance = 0;
+  HINSTANCE class_instance = 0;  // the window class's: the library's, or the host's when the library has its own class of that name
   std::string class_name;
   WNDPROC base_proc = nullptr;  // the superclassed standard class, or null
   int base_wnd_extra = 0;
@@ -67,6 +68,11 @@ struct Control {
   // host drag and drop (DragMode automatic)
   bool dragging = false;
   HCTL drag_target = 0;
+  // The events a paint fired (number and parameter values), to spot a paint
+  // whose handlers invalidate the control again with the same exchange.
+  int painting = 0;
+  std::string paint_events, last_paint_events;
+  bool paint_left_invalid = false;
 };
 
 struct HostState {

@@ -121,7 +121,7 @@ void drop_model(const std::string& class_name) {
   for (auto& [h, c] : s.controls)
     if (c->model == m) doomed.push_back(h);
   for (HCTL h : doomed) destroy_control(h);
-  UnregisterClass(m->class_name.c_str(), m->instance);
+  UnregisterClass(m->class_name.c_str(), m->class_instance);
   s.models.erase(it);
 }
 
@@ -147,6 +147,9 @@ WORD register_model(HINSTANCE inst, const CONTROLMODEL* cm) {
   } else {
     wc = WNDCLASS{};
     wc.hCursor = LoadCursor(0, IDC_ARROW);
+    // Forms clip their children, so a control that leaves its background to
+    // the default erase gets the window colour rather than what lay beneath.
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
   }
   wc.style = static_cast<UINT>(cm->classStyle | CS_DBLCLKS);
   wc.lpfnWndProc = control_wndproc;
@@ -155,6 +158,15 @@ WORD register_model(HINSTANCE inst, const CONTROLMODEL* cm) {
   wc.hInstance = inst;
   wc.lpszClassName = m->class_name.c_str();
   wc.lpszMenuName = nullptr;
+  // A library may register a window class of its own under the model's name
+  // (a popup of its own); the model's class then goes under the host's
+  // instance, so that the library's CreateWindow and UnregisterClass with its
+  // instance still reach its own class.
+  WNDCLASS own{};
+  const bool taken = GetClassInfo(inst, m->class_name.c_str(), &own) && own.hInstance == inst;
+  m->class_instance = taken ? GetModuleHandle(nullptr) : inst;
+  wc.hInstance = m->class_instance;
+  if (taken && m->class_instance == inst) return 0;
   if (!RegisterClass(&wc)) return 0;
   if (s.loading) s.loading->models.push_back(m->class_name);
   s.models[key] = std::move(m);

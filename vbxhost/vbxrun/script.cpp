@@ -134,7 +134,14 @@ bool Script::parse_value(HCTL h, int number, const Arg& arg, vbx::Value* out, HP
       error("property " + info.name + " takes no string");
       return false;
     }
-    *out = vbx::Value::of(arg.text);
+    std::string text = arg.text;
+    if (!substitute_window(&text)) return false;
+    *out = vbx::Value::of(text);
+    return true;
+  }
+  if (int64_t w; arg.text.rfind("window:", 0) == 0) {
+    if (!window_value(arg.text, &w)) return false;
+    *out = vbx::Value::of(static_cast<int16_t>(w));
     return true;
   }
   if (arg.text.rfind("picture:", 0) == 0) {
@@ -350,7 +357,7 @@ const Script::Command Script::kCommands[] = {
     {"load", 1, 1, &Script::cmd_load},
     {"hostversion", 1, 1, &Script::cmd_hostversion},
     {"mode", 1, 1, &Script::cmd_mode},
-    {"form", 2, 2, &Script::cmd_form},
+    {"form", 2, 3, &Script::cmd_form},
     {"create", 6, 7, &Script::cmd_create},
     {"destroy", 1, 1, &Script::cmd_destroy},
     {"set", 3, 3, &Script::cmd_set},
@@ -360,7 +367,7 @@ const Script::Command Script::kCommands[] = {
     {"method", 2, 3, &Script::cmd_method},
     {"msg", 4, 4, &Script::cmd_msg},
     {"mouse", 4, 6, &Script::cmd_mouse},
-    {"click", 3, 3, &Script::cmd_click},
+    {"click", 3, kAny, &Script::cmd_click, "expected 'click NAME X Y [X Y]...'"},
     {"key", 3, 5, &Script::cmd_key},
     {"type", 2, 2, &Script::cmd_type},
     {"time", 1, 1, &Script::cmd_time},
@@ -372,6 +379,8 @@ const Script::Command Script::kCommands[] = {
     {"echo", 0, kAny, &Script::cmd_echo},
     {"save", 1, 1, &Script::cmd_save},
     {"loadform", 1, 1, &Script::cmd_loadform},
+    {"menu", 1, kAny, &Script::cmd_menu, "expected 'menu \"TITLE\" ID \"TEXT\" ...'"},
+    {"resize", 2, 2, &Script::cmd_resize},
 };
 
 void Script::command(const std::string& raw) {
@@ -435,6 +444,16 @@ void Script::cmd_form(Call& c) {
   if (!form_) {
     error("cannot create the form");
     return;
+  }
+  if (c.size() == 4) {
+    if (c.text(3) != "mdi") {
+      error("expected 'form W H [mdi]'");
+      return;
+    }
+    CLIENTCREATESTRUCT ccs{0, 1000};
+    mdi_ = CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                        static_cast<int>(w), static_cast<int>(h), form_, 0, 0, &ccs);
+    if (!mdi_) error("cannot create the MDI client");
   }
   ShowWindow(form_, SW_SHOW);
   pump();
@@ -554,10 +573,9 @@ void Script::cmd_msg(Call& c) {
 
 void Script::cmd_mouse(Call& c) {
   if (c.bad_modifiers(5)) return;
-  HCTL h = control(c.text(1));
   int64_t x, y;
-  if (!h || !c.integer(3, &x) || !c.integer(4, &y)) return;
-  POINT pt = c.client_to_screen(h, x, y);
+  POINT pt;
+  if (!c.integer(3, &x) || !c.integer(4, &y) || !target_point(c.text(1), x, y, &pt)) return;
   const std::string& act = c.text(2);
   c.modifiers(5, true);
   if (act == "move") w16_mouse_move(pt.x, pt.y);
@@ -581,13 +599,25 @@ void Script::cmd_mouse(Call& c) {
   pump();
 }
 
+// click NAME X Y: a press and release there. With more points the press is at
+// the first, the pointer slides through the others and the release is at the
+// last, all given before anything is delivered (a walk through a menu).
 void Script::cmd_click(Call& c) {
-  HCTL h = control(c.text(1));
-  int64_t x, y;
-  if (!h || !c.integer(2, &x) || !c.integer(3, &y)) return;
-  POINT pt = c.client_to_screen(h, x, y);
-  w16_mouse_button(W16_BUTTON_LEFT, TRUE, pt.x, pt.y);
-  w16_mouse_button(W16_BUTTON_LEFT, FALSE, pt.x, pt.y);
+  if (c.size() % 2 != 0) {
+    error("expected 'click NAME X Y [X Y]...'");
+    return;
+  }
+  std::vector<POINT> path;
+  for (size_t i = 2; i + 1 < c.size(); i += 2) {
+    int64_t x, y;
+    POINT pt;
+    if (!c.integer(i, &x) || !c.integer(i + 1, &y) || !target_point(c.text(1), x, y, &pt)) return;
+    path.push_back(pt);
+  }
+  if (path.size() > 1) w16_mouse_move(path[0].x, path[0].y);
+  w16_mouse_button(W16_BUTTON_LEFT, TRUE, path[0].x, path[0].y);
+  for (size_t i = 1; i < path.size(); ++i) w16_mouse_move(path[i].x, path[i].y);
+  w16_mouse_button(W16_BUTTON_LEFT, FALSE, path.back().x, path.back().y);
   pump();
 }
 
@@ -725,6 +755,109 @@ void Script::cmd_loadform(Call& c) {
   if (!form_) error("no form: use 'form W H' first");
   else if (!vbx::load_form(form_, c.text(1), &e)) error(c.text(1) + ": " + e);
   pump();
+}
+
+// --- Windows by name, the menu bar and the form's size ----------------------
+//
+// A window is named "form", "mdiclient" (the form's MDI client) or by a
+// control's name. `window:NAME` as a value is the window's handle; in a
+// string, a leading "{window:NAME}" becomes the handle's decimal number (an
+// AddTip text, say). The mouse and click commands also take "form" (the
+// form's client coordinates) and "menubar" (from the menu bar's top-left
+// corner; points below the bar reach its open popup).
+
+bool Script::window_value(const std::string& word, int64_t* out) {
+  const std::string name = word.substr(7);
+  HWND w = 0;
+  if (name == "form") w = form_;
+  else if (name == "mdiclient") w = mdi_;
+  else if (HCTL h = control(name)) w = vbx::control_window(h);
+  else return false;
+  if (!w) {
+    error("no window '" + name + "'");
+    return false;
+  }
+  *out = w;
+  return true;
+}
+
+bool Script::substitute_window(std::string* text) {
+  if (text->rfind("{window:", 0) != 0) return true;
+  const size_t close = text->find('}');
+  int64_t w;
+  if (close == std::string::npos || !window_value(text->substr(1, close - 1), &w)) {
+    if (close == std::string::npos) error("'{window:' without '}'");
+    return false;
+  }
+  *text = std::to_string(static_cast<WORD>(w)) + text->substr(close + 1);
+  return true;
+}
+
+bool Script::target_point(const std::string& name, int64_t x, int64_t y, POINT* pt) {
+  POINT origin{0, 0};
+  if (name == "form" || name == "menubar") {
+    if (!form_) {
+      error("no form: use 'form W H' first");
+      return false;
+    }
+    ClientToScreen(form_, &origin);
+    if (name == "menubar") origin.y = static_cast<int16_t>(origin.y - GetSystemMetrics(SM_CYMENU));
+  } else {
+    HCTL h = control(name);
+    if (!h) return false;
+    ClientToScreen(vbx::control_window(h), &origin);
+  }
+  *pt = POINT{static_cast<int16_t>(origin.x + x), static_cast<int16_t>(origin.y + y)};
+  return true;
+}
+
+// The form's window sized for a client area of w by h (with its menu bar).
+void Script::fit_client(int w, int h) {
+  RECT r{0, 0, static_cast<int16_t>(w), static_cast<int16_t>(h)};
+  AdjustWindowRect(&r, static_cast<DWORD>(GetWindowLong(form_, GWL_STYLE)), bar_ != 0);
+  SetWindowPos(form_, 0, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER);
+  if (mdi_) MoveWindow(mdi_, 0, 0, w, h, TRUE);
+  pump();
+}
+
+// menu "TITLE" ID "TEXT" [ID "TEXT"...]: a popup on the form's menu bar; the
+// client area keeps its size.
+void Script::cmd_menu(Call& c) {
+  if (!form_) {
+    error("no form: use 'form W H' first");
+    return;
+  }
+  if (c.size() % 2 != 0) {
+    error("expected 'menu \"TITLE\" ID \"TEXT\" ...'");
+    return;
+  }
+  HMENU popup = CreatePopupMenu();
+  for (size_t i = 2; i + 1 < c.size(); i += 2) {
+    int64_t id;
+    if (!c.integer(i, &id) || !c.word(i, id)) {
+      DestroyMenu(popup);
+      return;
+    }
+    AppendMenu(popup, MF_STRING, static_cast<UINT>(id), c.text(i + 1).c_str());
+  }
+  RECT client;
+  GetClientRect(form_, &client);
+  const bool first = bar_ == 0;
+  if (first) bar_ = CreateMenu();
+  AppendMenu(bar_, MF_POPUP, popup, c.text(1).c_str());
+  if (first) SetMenu(form_, bar_);
+  DrawMenuBar(form_);
+  fit_client(client.right, client.bottom);
+}
+
+void Script::cmd_resize(Call& c) {
+  int64_t w, h;
+  if (!c.integer(1, &w) || !c.integer(2, &h)) return;
+  if (!form_ || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+    error(form_ ? "bad form size" : "no form: use 'form W H' first");
+    return;
+  }
+  fit_client(static_cast<int>(w), static_cast<int>(h));
 }
 
 }  // namespace vbxrun

@@ -76,6 +76,13 @@ class Script {
   void cmd_echo(Call& c);
   void cmd_save(Call& c);
   void cmd_loadform(Call& c);
+  // Windows by name, the form's menu bar and its size (the end of script.cpp).
+  void cmd_menu(Call& c);
+  void cmd_resize(Call& c);
+  bool window_value(const std::string& word, int64_t* out);
+  bool substitute_window(std::string* text);
+  bool target_point(const std::string& name, int64_t x, int64_t y, POINT* pt);
+  void fit_client(int w, int h);
 
   // Shared by set/setarray and get/getarray.
   void set_value(Call& c, bool element);
@@ -89,6 +96,8 @@ class Script {
   FILE* out_;
   FILE* err_;
   HWND form_ = 0;
+  HWND mdi_ = 0;     // the form's MDI client ('form W H mdi')
+  HMENU bar_ = 0;    // the form's menu bar ('menu')
   int line_ = 0;
   bool failed_ = false;
   // 'on' commands run inside events; one that makes its own event fire again

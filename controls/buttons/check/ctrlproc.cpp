@@ -1,5 +1,5 @@
 // The check button's control procedure.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 namespace {
 

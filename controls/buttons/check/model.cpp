@@ -1,27 +1,12 @@
 // The check button's model: the shared property and event lists under the
 // check library's class and control procedure.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 VXAPI LRESULT CHECKCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-const CONTROLMODEL kModel = {CONTROLMODEL_VERSION,
-                             MODELF_TABSTOP | MODELF_MNEMONIC | MODELF_LOADEDMSG,
-                             CHECKCTRLPROC,
-                             CS_VREDRAW | CS_HREDRAW,
-                             WS_CHILD | WS_CLIPCHILDREN | BS_OWNERDRAW,
-                             sizeof(RadioData),
-                             8000,
-                             "vxCheck",
-                             "vxCHECK",
-                             "Button",
-                             radiocheck::kProperties,
-                             radiocheck::kEvents,
-                             RP_VALUE,
-                             RE_CLICK,
-                             RP_VALUE,
-                             0};
+const CONTROLMODEL kModel = radiocheck::model(CHECKCTRLPROC, "vxCheck", "vxCHECK");
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The push button's control procedure: start values, property rules, sizing,
 // the caption, and the press, drag, release and repeat state machine.
 #include <algorithm>
-#include <cstring>
+
+#include <vxmodel.h>
 
 #include "push.h"
 
@@ -86,18 +87,15 @@ void start_values(PushData* d) {
   d->disableColor = 0x00808080;
 }
 
+const vx::CaptionBinding kCaption = {offsetof(PushData, caption), false};
+
 void destroy(HCTL hctl, HWND hwnd) {
   PushData* d = data(hctl);
   if (!d) return;
-  HOSTSTRING caption = d->caption;
-  HPIC pics[3] = {d->up.picture, d->disabled.picture, d->down.picture};
-  bool timer = d->timerRunning;
-  d->caption = 0;
-  d->up.picture = d->disabled.picture = d->down.picture = 0;
+  const bool timer = d->timerRunning;
   d->timerRunning = 0;
-  if (caption) HOSTFREESTRING(caption);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {kCaption.offset},
+                 {offsetof(PushData, up.picture), offsetof(PushData, disabled.picture), offsetof(PushData, down.picture)});
   if (timer) KillTimer(hwnd, PUSH_TIMER);
 }
 
@@ -175,39 +173,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void set_text(HCTL hctl, HWND hwnd, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  PushData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-  repaint(hwnd);
-}
-
-const char* caption_text(const PushData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const PushData* d, WPARAM size, char* buffer) {
-  if (!buffer || size == 0) return 0;
-  const char* s = caption_text(d);
-  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buffer, s, n - 1);
-  buffer[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
-
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PUSHPAINT(hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PUSHPAINT(hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND, HDC dc) { PUSHPAINT(hctl, dc); }
 
 bool is_press_key(WPARAM vk) { return vk == VK_SPACE || vk == VK_RETURN; }
 
@@ -392,23 +358,17 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       HOSTSETPROPERTY(hctl, PP_ENABLED, static_cast<LPARAM>(static_cast<DWORD>(wp)));
       return 0;
     case WM_SETTEXT:
-      set_text(hctl, hwnd, reinterpret_cast<const char*>(lp));
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, reinterpret_cast<char*>(lp));
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(std::strlen(caption_text(d)));
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) repaint(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(PushData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       mouse_press(hctl, hwnd);
@@ -429,14 +389,12 @@ VXAPI LRESULT PUSHCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       key_release(hctl, hwnd, wp);
       break;
     case HM_CHECKPROPERTY:
-      return wp == PP_PICTURE || wp == PP_PICTUREDISABLED || wp == PP_PICTUREDOWN ? CHECKPICTURE(hctl, LOWORD(lp))
-                                                                                  : 0;
+      return vx::check_property(hctl, wp, lp, {PP_PICTURE, PP_PICTUREDISABLED, PP_PICTUREDOWN});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, PP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, PP_ABOUT);
+      return vx::about_reply(hctl, hwnd, PP_ABOUT, msg, wp, lp);
     case HM_MNEMONIC:
       mnemonic(hctl, hwnd);
       break;

@@ -1,55 +1,48 @@
 // The push button's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "push.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(PushData, f))
+#define VX_BLOCK PushData
 
-// Every own property is saved, read from the record and followed by
-// HM_SETPROPERTY; the host stores all but RepeatRate itself.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
-constexpr DWORD kPicture = kHost | PROPF_CHECKMSG;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, kHost, backColor);
-PROP(ForeColor, COLOR, kHost, foreColor);
-PROP(Picture, PICTURE, kPicture, up.picture);
-PROP(PictureDisabled, PICTURE, kPicture, disabled.picture);
-PROP(PictureDown, PICTURE, kPicture, down.picture);
-const PROPERTYDESC pPicPosition = {"PicPosition", PROPTYPE_ENUM | kHost, OFS(picPosition), 0, 0,
-                                   "0 - None\0"
-                                   "1 - Top\0"
-                                   "2 - Bottom\0"
-                                   "3 - Left\0"
-                                   "4 - Right\0",
-                                   4};
-PROP(RepeatRate, INTEGER, kControl, repeatRate);
-PROP(RoundCorners, BOOLEAN, kHost, roundCorners);
-PROP(BevelSize, INTEGER, kHost, bevelSize);
-PROP(DisableColor, COLOR, kHost, disableColor);
-PROP(State, BOOLEAN, kHost, state);
-PROP(Toggle, BOOLEAN, kHost, toggle);
-PROP(TextXOffset, INTEGER, kHost, textXOffset);
-PROP(TextYOffset, INTEGER, kHost, textYOffset);
-PROP(PicXOffset, INTEGER, kHost, picXOffset);
-PROP(PicYOffset, INTEGER, kHost, picYOffset);
-PROP(FocusBorder, BOOLEAN, kHost, focusBorder);
-PROP(PicExpand, BOOLEAN, kHost, picExpand);
-PROP(PicOnly, BOOLEAN, kHost, picOnly);
-PROP(ButtonHeight, INTEGER, kHost, buttonHeight);
-PROP(ButtonWidth, INTEGER, kHost, buttonWidth);
-PROP(PicBevel, INTEGER, kHost, picBevel);
-const PROPERTYDESC pMultiLine = {"MultiLine", PROPTYPE_ENUM | kHost, OFS(multiLine), 0, 0,
-                                 "0 - None\0"
-                                 "1 - Left\0"
-                                 "2 - Right\0"
-                                 "3 - Center\0",
-                                 3};
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP_PICTURE(Picture, up.picture);
+VX_PROP_PICTURE(PictureDisabled, disabled.picture);
+VX_PROP_PICTURE(PictureDown, down.picture);
+VX_PROP_ENUM(PicPosition, picPosition,
+             "0 - None\0"
+             "1 - Top\0"
+             "2 - Bottom\0"
+             "3 - Left\0"
+             "4 - Right\0",
+             4);
+VX_PROP_FLAGS(RepeatRate, INTEGER, kControl, repeatRate);
+VX_PROP(RoundCorners, BOOLEAN, roundCorners);
+VX_PROP(BevelSize, INTEGER, bevelSize);
+VX_PROP(DisableColor, COLOR, disableColor);
+VX_PROP(State, BOOLEAN, state);
+VX_PROP(Toggle, BOOLEAN, toggle);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP(PicXOffset, INTEGER, picXOffset);
+VX_PROP(PicYOffset, INTEGER, picYOffset);
+VX_PROP(FocusBorder, BOOLEAN, focusBorder);
+VX_PROP(PicExpand, BOOLEAN, picExpand);
+VX_PROP(PicOnly, BOOLEAN, picOnly);
+VX_PROP(ButtonHeight, INTEGER, buttonHeight);
+VX_PROP(ButtonWidth, INTEGER, buttonWidth);
+VX_PROP(PicBevel, INTEGER, picBevel);
+VX_PROP_ENUM(MultiLine, multiLine,
+             "0 - None\0"
+             "1 - Left\0"
+             "2 - Right\0"
+             "3 - Center\0",
+             3);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),          // 0
@@ -77,7 +70,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTSIZE),      // 22
     PPROP_STD(STDPROP_HELPCONTEXTID), // 23
     PPROP_STD(STDPROP_CAPTION),       // 24
-    &pAbout,                          // 25
+    VX_ABOUT,                         // 25
     &pPicture,
     &pPictureDisabled,
     &pPictureDown,

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include <vxdraw.h>
+#include <vxreal.h>
+
 #include "push.h"
 
 namespace push {
@@ -10,8 +13,6 @@ namespace push {
 namespace {
 
 int16_t shift_of(const PushData* d) { return d->state == 0 ? 1 : 0; }
-
-int trunc_mul(int v, long double f) { return static_cast<int>(static_cast<long double>(v) * f); }
 
 void single_line_caption(const PushData* d, HDC hdc, const char* text) {
   int16_t W = d->face.right, H = d->face.bottom;
@@ -25,16 +26,16 @@ void single_line_caption(const PushData* d, HDC hdc, const char* text) {
   int x0, y0;
   switch (pic_position(d)) {
     case 1:
-      x0 = W / 2 - w / 2, y0 = trunc_mul(H, 0.75L) - h / 2;
+      x0 = W / 2 - w / 2, y0 = vx::rmul(H, 0.75) - h / 2;
       break;
     case 2:
-      x0 = W / 2 - w / 2, y0 = trunc_mul(H, 0.25L) - h / 2;
+      x0 = W / 2 - w / 2, y0 = vx::rmul(H, 0.25) - h / 2;
       break;
     case 3:
-      x0 = trunc_mul(W, 0.7L) - w / 2, y0 = H / 2 - h / 2;
+      x0 = vx::rmul(W, 0.7) - w / 2, y0 = H / 2 - h / 2;
       break;
     case 4:
-      x0 = trunc_mul(W, 0.3L) - w / 2, y0 = H / 2 - h / 2;
+      x0 = vx::rmul(W, 0.3) - w / 2, y0 = H / 2 - h / 2;
       break;
     default:
       x0 = W / 2 - w / 2, y0 = H / 2 - h / 2;
@@ -123,35 +124,25 @@ void PUSHPAINTPICTURE(HCTL hctl, HDC hdc) {
     return;
   }
   if (info.type != PICTYPE_BITMAP) return;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, info.handle);
   if (d->picOnly) {
     int o = d->bevelSize + d->picBevel + shift + 1;
-    BitBlt(hdc, o, o, w, h, mem, 0, 0, SRCCOPY);
+    vx::blit_bitmap(hdc, info.handle, o, o, w, h);
   } else if (d->picExpand) {
     int o = d->bevelSize + shift;
     int edge = 2 * (d->bevelSize + 1);
-    StretchBlt(hdc, o, o, d->buttonWidth - edge, d->buttonHeight - edge, mem, 0, 0, w, h, SRCCOPY);
+    vx::stretch_bitmap(hdc, info.handle, o, o, d->buttonWidth - edge, d->buttonHeight - edge, 0, 0, w, h);
   } else {
-    BitBlt(hdc, x + shift, y + shift, w, h, mem, 0, 0, SRCCOPY);
+    vx::blit_bitmap(hdc, info.handle, x + shift, y + shift, w, h);
   }
-  if (old) SelectObject(mem, old);
-  DeleteDC(mem);
 }
 
 void PUSHPAINT(HCTL hctl, HDC hdc) {
   PushData* d = data(hctl);
   if (!d || !hdc) return;
   RECT face = d->face;
-  if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, PP_BACKCOLOR))) {
-    HGDIOBJ old = SelectObject(hdc, brush);
-    FillRect(hdc, &face, brush);
-    if (old) SelectObject(hdc, old);
-    DeleteObject(brush);
-  }
+  vx::fill(hdc, face, GETCONTROLCOLOR(hctl, PP_BACKCOLOR));
   d = data(hctl);
-  HGDIOBJ oldFont = d->font ? SelectObject(hdc, d->font) : 0;
+  const vx::Selected font(hdc, d->font);
   if (pic_position(d) != 0) PUSHPAINTPICTURE(hctl, hdc);
 
   d = data(hctl);
@@ -168,7 +159,6 @@ void PUSHPAINT(HCTL hctl, HDC hdc) {
     }
   }
   PAINTBORDER(hctl, hdc);
-  if (oldFont) SelectObject(hdc, oldFont);
   SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
 }
 
@@ -180,19 +170,12 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc) {
   PushData* d = data(hctl);
   if (!d || !hdc) return;
   int l = d->face.left, t = d->face.top, r = d->face.right, b = d->face.bottom;
-  HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-  MoveTo(hdc, l, b - 1);
-  LineTo(hdc, l, t);
-  LineTo(hdc, r - 1, t);
-  LineTo(hdc, r - 1, b - 1);
-  LineTo(hdc, l, b - 1);
+  const vx::Selected black(hdc, GetStockObject(BLACK_PEN));
+  vx::polyline(hdc, {vx::pt(l, b - 1), vx::pt(l, t), vx::pt(r - 1, t), vx::pt(r - 1, b - 1), vx::pt(l, b - 1)});
   int bl = l, bt = t, br = r, bb = b;
   if (d->focused && d->focusBorder) {
-    MoveTo(hdc, l + 1, b - 2);
-    LineTo(hdc, l + 1, t + 1);
-    LineTo(hdc, r - 2, t + 1);
-    LineTo(hdc, r - 2, b - 2);
-    LineTo(hdc, l + 1, b - 2);
+    vx::polyline(hdc, {vx::pt(l + 1, b - 2), vx::pt(l + 1, t + 1), vx::pt(r - 2, t + 1), vx::pt(r - 2, b - 2),
+                       vx::pt(l + 1, b - 2)});
     bl = l + 1, bt = t + 1, br = r - 1, bb = b - 1;
   }
   if (d->roundCorners) {
@@ -203,27 +186,5 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc) {
     SetPixel(hdc, r - 1, b - 1, back);
     d = data(hctl);
   }
-  HPEN grey = CreatePen(PS_SOLID, 1, 0x00808080);
-  if (d->state == 0) {
-    SelectObject(hdc, grey);
-    MoveTo(hdc, bl + 1, bb - 2);
-    LineTo(hdc, bl + 1, bt + 1);
-    LineTo(hdc, br - 1, bt + 1);
-  } else {
-    int n = std::min(r - l, b - t) / 4;
-    SelectObject(hdc, GetStockObject(WHITE_PEN));
-    for (int i = 0; i < d->bevelSize && i <= n; ++i) {
-      MoveTo(hdc, bl + 1 + i, bb - 2);
-      LineTo(hdc, bl + 1 + i, bt + 1 + i);
-      LineTo(hdc, br - 1, bt + 1 + i);
-    }
-    SelectObject(hdc, grey);
-    for (int i = 0; i < d->bevelSize && i <= n; ++i) {
-      MoveTo(hdc, br - 2 - i, bt + 1 + i);
-      LineTo(hdc, br - 2 - i, bb - 2 - i);
-      LineTo(hdc, bl + i, bb - 2 - i);
-    }
-  }
-  SelectObject(hdc, oldPen);
-  if (grey) DeleteObject(grey);
+  vx::button_bevel(hdc, bl, bt, br, bb, d->bevelSize, std::min(r - l, b - t) / 4, d->state == 0);
 }

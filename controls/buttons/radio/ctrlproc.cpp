@@ -1,5 +1,5 @@
 // The radio button's control procedure and the unchecking of its siblings.
-#include <radiocheck.h>
+#include "radiocheck.h"
 
 #include <cstring>
 

@@ -2,6 +2,8 @@
 // rules, the layout of the two buttons, the press and its auto-repeat.
 #include <algorithm>
 
+#include <vxmodel.h>
+
 #include "spin.h"
 
 using namespace spin;
@@ -58,16 +60,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCTRL(hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCTRL(hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND, HDC dc) { PAINTCTRL(hctl, dc); }
 
 // The end of a press: the timer, the capture, the button drawn up.
 void release(HWND hwnd, SpinData* d) {
@@ -165,10 +158,10 @@ VXAPI LRESULT SPINCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       HOSTSETPROPERTY(hctl, SP_ENABLED, static_cast<DWORD>(wp));
       return 0;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       d->pressed = static_cast<int16_t>(SPINHITTEST(hctl, static_cast<DWORD>(lp)));
@@ -184,9 +177,8 @@ VXAPI LRESULT SPINCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, SP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, SP_ABOUT);
+      return vx::about_reply(hctl, hwnd, SP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -1,34 +1,27 @@
 // The spin button's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "spin.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(SpinData, f))
+#define VX_BLOCK SpinData
 
-// Every own property is saved, stored into the record by the host, read from
-// it and followed by HM_SETPROPERTY.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kHost, OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(ArrowColor, COLOR, arrowColor);
-PROP(BevelSize, INTEGER, bevelSize);
-PROP(BorderColor, COLOR, borderColor);
-PROP(DisableColor, COLOR, disableColor);
-PROP(RepeatRate, INTEGER, repeatRate);
-PROP(InitialDelay, INTEGER, initialDelay);
-const PROPERTYDESC pSpinStyle = {"SpinStyle", PROPTYPE_ENUM | kHost, OFS(spinStyle), 0, 0,
-                                 "0 - Vertical\0"
-                                 "1 - Horizontal\0",
-                                 1};
-const PROPERTYDESC pArrowSize = {"ArrowSize", PROPTYPE_ENUM | kHost, OFS(arrowSize), 0, 0,
-                                 "0 - Small\0"
-                                 "1 - Large\0",
-                                 1};
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ArrowColor, COLOR, arrowColor);
+VX_PROP(BevelSize, INTEGER, bevelSize);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP(DisableColor, COLOR, disableColor);
+VX_PROP(RepeatRate, INTEGER, repeatRate);
+VX_PROP(InitialDelay, INTEGER, initialDelay);
+VX_PROP_ENUM(SpinStyle, spinStyle,
+             "0 - Vertical\0"
+             "1 - Horizontal\0",
+             1);
+VX_PROP_ENUM(ArrowSize, arrowSize,
+             "0 - Small\0"
+             "1 - Large\0",
+             1);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),          // 0
@@ -48,7 +41,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_HWND),          // 14
     PPROP_STD(STDPROP_ENABLED),       // 15
     PPROP_STD(STDPROP_HELPCONTEXTID), // 16
-    &pAbout,                          // 17
+    VX_ABOUT,                         // 17
     &pArrowColor,                     // 18
     &pBevelSize,
     &pBorderColor,                    // 20

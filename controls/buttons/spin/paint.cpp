@@ -2,20 +2,11 @@
 // into the paint context.
 #include <algorithm>
 
+#include <vxdraw.h>
+
 #include "spin.h"
 
 using namespace spin;
-
-namespace {
-
-constexpr COLORREF kGrey = 0x00808080;
-
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-  MoveTo(dc, x0, y0);
-  LineTo(dc, x1, y1);
-}
-
-}  // namespace
 
 VXAPI void PAINTCTRL(HCTL hctl, HDC hdc) {
   PAINTBUTTON(hctl, hdc, 1);
@@ -31,38 +22,13 @@ VXAPI void PAINTBUTTON(HCTL hctl, HDC hdc, WORD button) {
   const RECT r = d->button[button - 1];
   const int l = r.left, t = r.top, rt = r.right, b = r.bottom;
 
-  HPEN borderPen = CreatePen(PS_SOLID, 0, border);
-  HBRUSH backBrush = CreateSolidBrush(back);
-  HGDIOBJ oldPen = SelectObject(hdc, borderPen);
-  HGDIOBJ oldBrush = SelectObject(hdc, backBrush);
-  Rectangle(hdc, l, t, rt, b);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(backBrush);
-  DeleteObject(borderPen);
-
-  HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
-  if (d->pressed == static_cast<int16_t>(button)) {
-    oldPen = SelectObject(hdc, grey);
-    MoveTo(hdc, l + 1, b - 2);
-    LineTo(hdc, l + 1, t + 1);
-    LineTo(hdc, rt - 1, t + 1);
-  } else {
-    const int k = std::min(rt - l, b - t) / 4;
-    const int bevel = d->bevelSize;
-    oldPen = SelectObject(hdc, GetStockObject(WHITE_PEN));
-    for (int i = 0; i < bevel && i <= k; ++i) {
-      line(hdc, l + 1 + i, b - 2, l + 1 + i, t + 1 + i);
-      LineTo(hdc, rt - 1, t + 1 + i);
-    }
-    SelectObject(hdc, grey);
-    for (int i = 0; i < bevel && i <= k; ++i) {
-      line(hdc, rt - 2 - i, t + 1 + i, rt - 2 - i, b - 2 - i);
-      LineTo(hdc, l + i, b - 2 - i);
-    }
+  {
+    const vx::ScopedPen borderPen(hdc, PS_SOLID, 0, border);
+    const vx::ScopedBrush backBrush(hdc, back);
+    Rectangle(hdc, l, t, rt, b);
   }
-  SelectObject(hdc, oldPen);
-  DeleteObject(grey);
+  vx::button_bevel(hdc, l, t, rt, b, d->bevelSize, std::min(rt - l, b - t) / 4,
+                   d->pressed == static_cast<int16_t>(button));
   PAINTARROW(hctl, hdc, button, &r);
 }
 
@@ -112,13 +78,7 @@ VXAPI void PAINTARROW(HCTL hctl, HDC hdc, WORD button, const RECT* rect) {
     }
   }
 
-  HPEN pen = CreatePen(PS_SOLID, 0, d->enabled ? arrow : disabled);
-  HBRUSH brush = CreateSolidBrush(arrow);
-  HGDIOBJ oldPen = SelectObject(hdc, pen);
-  HGDIOBJ oldBrush = SelectObject(hdc, brush);
+  const vx::ScopedPen pen(hdc, PS_SOLID, 0, d->enabled ? arrow : disabled);
+  const vx::ScopedBrush brush(hdc, arrow);
   Polygon(hdc, pts, 3);
-  SelectObject(hdc, oldBrush);
-  SelectObject(hdc, oldPen);
-  DeleteObject(brush);
-  DeleteObject(pen);
 }

@@ -1,5 +1,7 @@
 // The picture clip's control procedure: start values, property rules, and the
 // press, repeat and release of the picture button.
+#include <vxmodel.h>
+
 #include "clip.h"
 
 namespace clip {
@@ -18,24 +20,9 @@ void start_values(HCTL hctl, ClipData* d) {
   HOSTSETPROPERTY(hctl, CP_BACKCOLOR, 0x00FFFFFF);
 }
 
-void destroy(HCTL hctl) {
-  ClipData* d = data(hctl);
-  if (!d) return;
-  HPIC pic = d->picture;
-  d->picture = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {}, {offsetof(ClipData, picture)}); }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCLIPCELL(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCLIPCELL(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTCLIPCELL(hwnd, hctl, dc); }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   ClipData* d = data(hctl);
@@ -129,7 +116,7 @@ VXAPI LRESULT CLIPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       SIZETOCELL(hctl);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -143,13 +130,12 @@ VXAPI LRESULT CLIPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       if (wp == CLIP_TIMER) repeat_tick(hctl, hwnd);
       break;
     case HM_CHECKPROPERTY:
-      return wp == CP_PICTURE ? CHECKPICTURE(hctl, static_cast<HPIC>(LOWORD(lp))) : 0;
+      return vx::check_property(hctl, wp, lp, {CP_PICTURE});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, CP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, CP_ABOUT);
+      return vx::about_reply(hctl, hwnd, CP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -1,35 +1,24 @@
 // The picture clip's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "clip.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(ClipData, f))
+#define VX_BLOCK ClipData
 
-// Own properties but "(About)" are saved, read from the block and followed by
-// HM_SETPROPERTY; the host also stores kHost ones, the control alone kControl ones.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
+// Properties the control alone stores; they are saved, read from the block
+// and followed by HM_SETPROPERTY.
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(ActivePicture, INTEGER, kControl, activePicture);
-PROP(PicCols, INTEGER, kControl, picCols);
-PROP(PicRows, INTEGER, kControl, picRows);
-PROP(Picture, PICTURE, kHost | PROPF_CHECKMSG, picture);
-PROP(RepeatRate, INTEGER, kControl, repeatRate);
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kHost, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0"
-                                  "4 - Drop Shadow\0"
-                                  "5 - Inset\0",
-                                  5};
-PROP(BorderColor, COLOR, kHost, borderColor);
-PROP(ShadowColor, COLOR, kHost, shadowColor);
+VX_PROP_FLAGS(ActivePicture, INTEGER, kControl, activePicture);
+VX_PROP_FLAGS(PicCols, INTEGER, kControl, picCols);
+VX_PROP_FLAGS(PicRows, INTEGER, kControl, picRows);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP_FLAGS(RepeatRate, INTEGER, kControl, repeatRate);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP(ShadowColor, COLOR, shadowColor);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -53,7 +42,7 @@ const PROPERTYDESC* const kProperties[] = {
     &pPicRows,
     &pPicture,
     &pRepeatRate,                      // 20
-    &pAbout,
+    VX_ABOUT, 
     &pBorderType,
     &pBorderColor,
     &pShadowColor,

@@ -1,5 +1,7 @@
 // Sizing the window to one cell and painting the cell, with the six-style
 // border routines bound to the clip's numbers and fields.
+#include <vxdraw.h>
+
 #include "clip.h"
 
 namespace clip {
@@ -24,9 +26,7 @@ void paint_background(HWND hwnd, HDC hdc) {
   GetClientRect(hwnd, &rc);
   HBRUSH brush = static_cast<HBRUSH>(SendMessage(GetParent(hwnd), WM_CTLCOLOR, static_cast<WPARAM>(hdc),
                                                  MAKELONG(hwnd, 0)));
-  HGDIOBJ old = brush ? SelectObject(hdc, brush) : 0;
   if (brush) FillRect(hdc, &rc, brush);
-  if (old) SelectObject(hdc, old);
 }
 
 void paint_cell(const ClipData* d, HBITMAP bitmap, HDC hdc) {
@@ -35,14 +35,7 @@ void paint_cell(const ClipData* d, HBITMAP bitmap, HDC hdc) {
   const int16_t cw = static_cast<int16_t>(d->picWidth / d->picCols);
   const int16_t ch = static_cast<int16_t>(d->picHeight / d->picRows);
   if (!vx::picture_cell_origin(d->activePicture, d->picCols, d->picRows, cw, ch, &src)) return;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, bitmap);
-  if (old) {
-    BitBlt(hdc, d->insetLeft, d->insetTop, cw, ch, mem, src.x, src.y, SRCCOPY);
-    SelectObject(mem, old);
-  }
-  DeleteDC(mem);
+  vx::blit_bitmap(hdc, bitmap, d->insetLeft, d->insetTop, cw, ch, src.x, src.y);
 }
 
 }  // namespace

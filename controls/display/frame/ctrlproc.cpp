@@ -1,4 +1,6 @@
 // The frame's control procedure: start values, the width rules, repaints.
+#include <vxmodel.h>
+
 #include "frame.h"
 
 namespace frame {
@@ -16,16 +18,7 @@ void start_values(FrameData* d) {
   d->showTop = d->showBottom = d->showLeft = d->showRight = 1;
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTFRAME(given, hctl, hwnd);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTFRAME(dc, hctl, hwnd);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTFRAME(dc, hctl, hwnd); }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   FrameData* d = data(hctl);
@@ -70,16 +63,15 @@ VXAPI LRESULT FRAMECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       start_values(d);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       return 1;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, FP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, FP_ABOUT);
+      return vx::about_reply(hctl, hwnd, FP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -1,39 +1,24 @@
 // The frame's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "frame.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(FrameData, f))
+#define VX_BLOCK FrameData
 
-// Every own property but "(About)" is saved, stored and read by the host in
-// the block, and followed by HM_SETPROPERTY.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kHost, OFS(field), 0, 0, nullptr, 0}
-
-#define BORDER_STYLES   \
-  "0 - Regular\0"       \
-  "1 - None\0"          \
-  "2 - Raised\0"        \
-  "3 - Lowered\0"       \
-  "4 - Drop Shadow\0"   \
-  "5 - Inset\0"
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(BorderColor, COLOR, borderColor);
-const PROPERTYDESC pInnerBorder = {"InnerBorder", PROPTYPE_ENUM | kHost, OFS(innerBorder), 0, 0, BORDER_STYLES, 5};
-PROP(InnerWidth, INTEGER, innerWidth);
-const PROPERTYDESC pOuterBorder = {"OuterBorder", PROPTYPE_ENUM | kHost, OFS(outerBorder), 0, 0, BORDER_STYLES, 5};
-PROP(OuterWidth, INTEGER, outerWidth);
-PROP(ShadowColor, COLOR, shadowColor);
-PROP(ShowTop, BOOLEAN, showTop);
-PROP(ShowBottom, BOOLEAN, showBottom);
-PROP(ShowRight, BOOLEAN, showRight);
-PROP(ShowLeft, BOOLEAN, showLeft);
-PROP(DistanceApart, INTEGER, distanceApart);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP_ENUM(InnerBorder, innerBorder, VX_BORDER6_TEXTS, 5);
+VX_PROP(InnerWidth, INTEGER, innerWidth);
+VX_PROP_ENUM(OuterBorder, outerBorder, VX_BORDER6_TEXTS, 5);
+VX_PROP(OuterWidth, INTEGER, outerWidth);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP(ShowTop, BOOLEAN, showTop);
+VX_PROP(ShowBottom, BOOLEAN, showBottom);
+VX_PROP(ShowRight, BOOLEAN, showRight);
+VX_PROP(ShowLeft, BOOLEAN, showLeft);
+VX_PROP(DistanceApart, INTEGER, distanceApart);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -52,7 +37,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_TABINDEX),       // 13
     PPROP_STD(STDPROP_HWND),           // 14
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 15
-    &pAbout,                           // 16
+    VX_ABOUT,                          // 16
     &pBorderColor,
     &pInnerBorder,
     &pInnerWidth,

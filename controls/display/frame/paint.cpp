@@ -1,6 +1,8 @@
 // The frame's painting: the background and the two nested borders.
 #include <algorithm>
 
+#include <vxdraw.h>
+
 #include "frame.h"
 
 namespace frame {
@@ -10,12 +12,9 @@ enum Side : unsigned { SIDE_TOP = 1, SIDE_RIGHT = 2, SIDE_BOTTOM = 4, SIDE_LEFT 
 
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// A fill with the coordinates clamped (not wrapped) to 16 bits.
 void fill(HDC hdc, int l, int t, int r, int b, COLORREF colour) {
-  RECT rc = {clamp16(l), clamp16(t), clamp16(r), clamp16(b)};
-  HBRUSH brush = CreateSolidBrush(colour);
-  if (!brush) return;
-  FillRect(hdc, &rc, brush);
-  DeleteObject(brush);
+  vx::fill(hdc, RECT{clamp16(l), clamp16(t), clamp16(r), clamp16(b)}, colour);
 }
 
 // The sides of a ring through the columns x0, x1 and the rows y0, y1, drawn
@@ -83,11 +82,11 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc, const RECT* rect, int16_t kind) {
     fill(hdc, L + d, T + d, R - d - n, B - d - n, back);
   }
 
-  HPEN pen = CreatePen(PS_SOLID, 0, border);
-  HGDIOBJ white = GetStockObject(WHITE_PEN);
-  HGDIOBJ old = SelectObject(hdc, pen ? static_cast<HGDIOBJ>(pen) : white);
+  const vx::ScopedPen pen(hdc, PS_SOLID, 0, border);
+  const HGDIOBJ white = GetStockObject(WHITE_PEN);
+  const HGDIOBJ dark = pen.ok() ? pen.get() : white;
+  const vx::Selected start(hdc, dark);
   auto use = [&](HGDIOBJ p) { SelectObject(hdc, p); };
-  const HGDIOBJ dark = pen ? static_cast<HGDIOBJ>(pen) : white;
 
   switch (style) {
     case FS_REGULAR:
@@ -117,19 +116,12 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc, const RECT* rect, int16_t kind) {
     default:
       break;
   }
-
-  SelectObject(hdc, old);
-  if (pen) DeleteObject(pen);
 }
 
 VXAPI void PAINTFRAME(HDC hdc, HCTL hctl, HWND hwnd) {
   RECT rc{};
   GetClientRect(hwnd, &rc);
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
-  if (brush) {
-    FillRect(hdc, &rc, brush);
-    DeleteObject(brush);
-  }
+  vx::fill(hdc, rc, GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
   PAINTBORDER(hctl, hdc, &rc, 1);
   PAINTBORDER(hctl, hdc, &rc, 0);
 }

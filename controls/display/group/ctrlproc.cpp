@@ -1,7 +1,6 @@
 // The group box's control procedure: start values, the caption kept as a
 // HOSTSTRING in place of the window text, the font, repaints.
-#include <algorithm>
-#include <cstring>
+#include <vxmodel.h>
 
 #include "group.h"
 
@@ -21,40 +20,7 @@ void start_values(GroupData* d) {
   d->borderColor = 0x00808080;
 }
 
-// The new string is made before the old one is freed: the text may be the
-// old string's own.
-void set_caption(HCTL hctl, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  GroupData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-}
-
-const char* caption_text(const GroupData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const GroupData* d, WPARAM size, char* buffer) {
-  if (size == 0 || !buffer) return 0;
-  const char* s = caption_text(d);
-  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buffer, s, n - 1);
-  buffer[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
-
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCTRL(given, hctl, hwnd);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCTRL(dc, hctl, hwnd);
-  EndPaint(hwnd, &ps);
-}
+const vx::CaptionBinding kCaption = {offsetof(GroupData, caption), false};
 
 }  // namespace
 }  // namespace group
@@ -69,30 +35,20 @@ VXAPI LRESULT GROUPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       start_values(d);
       break;
     case WM_NCDESTROY:
-      if (HOSTSTRING hs = d->caption) {
-        d->caption = 0;
-        HOSTFREESTRING(hs);
-      }
+      vx::free_string(hctl, kCaption.offset);
       break;
     case WM_SETTEXT:
-      set_caption(hctl, reinterpret_cast<const char*>(lp));
-      invalidate(hwnd);
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, reinterpret_cast<char*>(lp));
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(std::strlen(caption_text(d)));
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, [](HCTL c, HWND w, HDC dc) { PAINTCTRL(dc, c, w); });
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) invalidate(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(GroupData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case HM_SETPROPERTY:
       switch (wp) {
         case GP_BACKCOLOR:
@@ -108,9 +64,8 @@ VXAPI LRESULT GROUPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       }
       break;
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, GP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, GP_ABOUT);
+      return vx::about_reply(hctl, hwnd, GP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -1,35 +1,31 @@
 // The group box's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "group.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(GroupData, f))
+#define VX_BLOCK GroupData
 
-// Every own property but "(About)" is saved, stored and read by the host in
-// the block, and followed by HM_SETPROPERTY.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-const PROPERTYDESC pBackColor = {"BackColor", PROPTYPE_COLOR | kHost, OFS(backColor), 0, 0, nullptr, 0};
-const PROPERTYDESC pForeColor = {"ForeColor", PROPTYPE_COLOR | kHost, OFS(foreColor), 0, 0, nullptr, 0};
-const PROPERTYDESC pAlignment = {"Alignment", PROPTYPE_ENUM | kHost, OFS(alignment), 0, 0,
-                                 "0 - Left\0"
-                                 "1 - Right\0"
-                                 "2 - Center\0",
-                                 2};
-const PROPERTYDESC pBorderColor = {"BorderColor", PROPTYPE_COLOR | kHost, OFS(borderColor), 0, 0, nullptr, 0};
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kHost, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - Raised\0"
-                                  "2 - Lowered\0"
-                                  "3 - Raised Inset\0"
-                                  "4 - Lowered Inset\0",
-                                  4};
-const PROPERTYDESC pTextPosition = {"TextPosition", PROPTYPE_ENUM | kHost, OFS(textPosition), 0, 0,
-                                    "0 - Top\0"
-                                    "1 - Bottom\0",
-                                    1};
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP_ENUM(Alignment, alignment,
+             "0 - Left\0"
+             "1 - Right\0"
+             "2 - Center\0",
+             2);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP_ENUM(BorderType, borderType,
+             "0 - Regular\0"
+             "1 - Raised\0"
+             "2 - Lowered\0"
+             "3 - Raised Inset\0"
+             "4 - Lowered Inset\0",
+             4);
+VX_PROP_ENUM(TextPosition, textPosition,
+             "0 - Top\0"
+             "1 - Bottom\0",
+             1);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -57,7 +53,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTSIZE),       // 22
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 23
     PPROP_STD(STDPROP_CAPTION),        // 24
-    &pAbout,                           // 25
+    VX_ABOUT,                          // 25
     &pAlignment,
     &pBorderColor,
     &pBorderType,

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxdraw.h>
+
 #include "group.h"
 
 namespace group {
 namespace {
-
-void polyline(HDC hdc, std::initializer_list<POINT> points) {
-  Polyline(hdc, points.begin(), static_cast<int>(points.size()));
-}
-
-POINT pt(int x, int y) { return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
@@ -30,34 +26,32 @@ VXAPI void PAINTBORDER(HCTL hctl, HDC hdc, const RECT* rect) {
   if (type > GB_LOWEREDINSET) return;
   const int l = rect->left, t = rect->top, r = rect->right, b = rect->bottom;
 
-  HPEN pen = CreatePen(PS_SOLID, 0, colour);
-  HGDIOBJ white = GetStockObject(WHITE_PEN);
-  HGDIOBJ dark = pen ? static_cast<HGDIOBJ>(pen) : white;
-  HGDIOBJ old = SelectObject(hdc, dark);
+  const vx::ScopedPen pen(hdc, PS_SOLID, 0, colour);
+  const HGDIOBJ white = GetStockObject(WHITE_PEN);
+  const HGDIOBJ dark = pen.ok() ? pen.get() : white;
+  const vx::Selected start(hdc, dark);
   switch (type) {
     case GB_REGULAR:
-      polyline(hdc, {pt(l, t), pt(r - 1, t), pt(r - 1, b - 1), pt(l, b - 1), pt(l, t)});
+      vx::polyline(hdc, {vx::pt(l, t), vx::pt(r - 1, t), vx::pt(r - 1, b - 1), vx::pt(l, b - 1), vx::pt(l, t)});
       break;
     case GB_RAISED:
     case GB_LOWERED:
       SelectObject(hdc, type == GB_RAISED ? white : dark);
-      polyline(hdc, {pt(l, b - 1), pt(l, t), pt(r - 1, t)});
+      vx::polyline(hdc, {vx::pt(l, b - 1), vx::pt(l, t), vx::pt(r - 1, t)});
       SelectObject(hdc, type == GB_RAISED ? dark : white);
-      polyline(hdc, {pt(r - 1, t), pt(r - 1, b - 1), pt(l, b - 1)});
+      vx::polyline(hdc, {vx::pt(r - 1, t), vx::pt(r - 1, b - 1), vx::pt(l, b - 1)});
       break;
     case GB_RAISEDINSET:
     case GB_LOWEREDINSET:
       SelectObject(hdc, type == GB_RAISEDINSET ? white : dark);
-      polyline(hdc, {pt(l, b - 2), pt(l, t), pt(r - 1, t)});
-      polyline(hdc, {pt(l + 2, b - 2), pt(r - 2, b - 2), pt(r - 2, t + 1)});
+      vx::polyline(hdc, {vx::pt(l, b - 2), vx::pt(l, t), vx::pt(r - 1, t)});
+      vx::polyline(hdc, {vx::pt(l + 2, b - 2), vx::pt(r - 2, b - 2), vx::pt(r - 2, t + 1)});
       SelectObject(hdc, type == GB_RAISEDINSET ? dark : white);
-      polyline(hdc, {pt(l + 1, t + 1), pt(r - 1, t + 1), pt(r - 1, b - 1), pt(l + 1, b - 1), pt(l + 1, t + 1)});
+      vx::polyline(hdc, {vx::pt(l + 1, t + 1), vx::pt(r - 1, t + 1), vx::pt(r - 1, b - 1), vx::pt(l + 1, b - 1), vx::pt(l + 1, t + 1)});
       break;
     default:
       break;
   }
-  SelectObject(hdc, old);
-  if (pen) DeleteObject(pen);
 }
 
 VXAPI void PAINTCTRL(HDC hdc, HCTL hctl, HWND hwnd) {
@@ -65,12 +59,12 @@ VXAPI void PAINTCTRL(HDC hdc, HCTL hctl, HWND hwnd) {
   RECT rc{};
   GetClientRect(hwnd, &rc);
   const int W = rc.right - rc.left, H = rc.bottom - rc.top;
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, GP_BACKCOLOR));
-  if (brush) FillRect(hdc, &rc, brush);
+  const COLORREF back = GETCONTROLCOLOR(hctl, GP_BACKCOLOR);
+  vx::fill(hdc, rc, back);
   COLORREF fore = GETCONTROLCOLOR(hctl, GP_FORECOLOR);
 
   const GroupData* d = data(hctl);
-  HGDIOBJ oldFont = d->font ? SelectObject(hdc, d->font) : 0;
+  const vx::Selected font(hdc, d->font);
 
   // The caption as drawn, and as measured: its first characters without the
   // prefix marks.
@@ -125,10 +119,7 @@ VXAPI void PAINTCTRL(HDC hdc, HCTL hctl, HWND hwnd) {
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, fore);
   RECT erase = {clamp16(eraseLeft), clamp16(bandTop), clamp16(eraseRight), clamp16(bandBottom)};
-  if (brush) FillRect(hdc, &erase, brush);
+  vx::fill(hdc, erase, back);
   RECT text = {clamp16(left), clamp16(bandTop), clamp16(right), clamp16(bandBottom)};
   DrawText(hdc, caption, -1, &text, format);
-
-  if (oldFont) SelectObject(hdc, oldFont);
-  if (brush) DeleteObject(brush);
 }

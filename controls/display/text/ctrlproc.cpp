@@ -1,7 +1,6 @@
 // The enhanced static text's control procedure: start values, the caption
 // kept as a HOSTSTRING in place of the window text, the font, repaints.
-#include <algorithm>
-#include <cstring>
+#include <vxmodel.h>
 
 #include "text.h"
 
@@ -27,30 +26,7 @@ void start_values(TextData* d) {
   d->wordWrap = 0;
 }
 
-// The new string is made before the old one is freed: the text may be the
-// old string's own.
-void set_caption(HCTL hctl, const char* s) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), s ? s : "");
-  TextData* d = data(hctl);
-  if (!d) return;
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-}
-
-const char* caption_text(const TextData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const TextData* d, WPARAM size, char* buffer) {
-  if (size == 0 || !buffer) return 0;
-  const char* s = caption_text(d);
-  size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buffer, s, n - 1);
-  buffer[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
+const vx::CaptionBinding kCaption = {offsetof(TextData, caption), false};
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   TextData* d = data(hctl);
@@ -85,15 +61,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void destroy(HCTL hctl) {
-  TextData* d = data(hctl);
-  const HPIC pic = d->picture;
-  const HOSTSTRING hs = d->caption;
-  d->picture = 0;
-  d->caption = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-  if (hs) HOSTFREESTRING(hs);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {kCaption.offset}, {offsetof(TextData, picture)}); }
 
 }  // namespace
 }  // namespace text
@@ -111,32 +79,24 @@ VXAPI LRESULT TEXTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       destroy(hctl);
       break;
     case WM_SETTEXT:
-      set_caption(hctl, reinterpret_cast<const char*>(lp));
-      invalidate(hwnd);
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, reinterpret_cast<char*>(lp));
     case WM_GETTEXTLENGTH:
-      return d->caption ? static_cast<LRESULT>(std::strlen(caption_text(d))) : 0;
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
       TEXTPAINT(hwnd, hctl);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) invalidate(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TextData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == TP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {TP_PICTURE});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     default:
       break;
   }

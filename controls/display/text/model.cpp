@@ -1,65 +1,49 @@
 // The enhanced static text's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "text.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(TextData, f))
+#define VX_BLOCK TextData
 
-// Every own property but "(About)" is saved, stored and read by the host in
-// the block, and followed by HM_SETPROPERTY.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kHost, OFS(field), 0, 0, nullptr, 0}
-#define ENUM(name, field, texts, max) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_ENUM | kHost, OFS(field), 0, 0, texts, max}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(ForeColor, COLOR, foreColor);
-ENUM(BorderType, borderType,
-     "0 - Regular\0"
-     "1 - None\0"
-     "2 - Raised\0"
-     "3 - Lowered\0"
-     "4 - Drop Shadow\0"
-     "5 - Inset\0",
-     5);
-ENUM(TextPosition, textPosition,
-     "0 - Top\0"
-     "1 - Center\0"
-     "2 - Bottom\0",
-     2);
-ENUM(PicPosition, picPosition,
-     "0 - Center\0"
-     "1 - Top Left\0"
-     "2 - Top Center\0"
-     "3 - Top Right\0"
-     "4 - Middle Left\0"
-     "5 - Middle Right\0"
-     "6 - Bottom Left\0"
-     "7 - Bottom Center\0"
-     "8 - Bottom Right\0"
-     "9 - Stretch to Fill\0"
-     "10 - Tile\0"
-     "11 - Hide\0",
-     11);
-PROP(TextAngle, INTEGER, textAngle);
-const PROPERTYDESC pPicture = {"Picture", PROPTYPE_PICTURE | kHost | PROPF_CHECKMSG, OFS(picture), 0, 0, nullptr, 0};
-PROP(ShadowColor, COLOR, shadowColor);
-PROP(SingleLine, BOOLEAN, singleLine);
-PROP(ThreeDColor, COLOR, threeDColor);
-PROP(ThreeDText, BOOLEAN, threeDText);
-PROP(BorderColor, COLOR, borderColor);
-ENUM(Alignment, alignment,
-     "0 - Left Justified\0"
-     "1 - Right Justified\0"
-     "2 - Centered\0",
-     2);
-PROP(TextXOffset, INTEGER, textXOffset);
-PROP(TextYOffset, INTEGER, textYOffset);
-PROP(WordWrap, BOOLEAN, wordWrap);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP_ENUM(TextPosition, textPosition,
+             "0 - Top\0"
+             "1 - Center\0"
+             "2 - Bottom\0",
+             2);
+VX_PROP_ENUM(PicPosition, picPosition,
+             "0 - Center\0"
+             "1 - Top Left\0"
+             "2 - Top Center\0"
+             "3 - Top Right\0"
+             "4 - Middle Left\0"
+             "5 - Middle Right\0"
+             "6 - Bottom Left\0"
+             "7 - Bottom Center\0"
+             "8 - Bottom Right\0"
+             "9 - Stretch to Fill\0"
+             "10 - Tile\0"
+             "11 - Hide\0",
+             11);
+VX_PROP(TextAngle, INTEGER, textAngle);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP(SingleLine, BOOLEAN, singleLine);
+VX_PROP(ThreeDColor, COLOR, threeDColor);
+VX_PROP(ThreeDText, BOOLEAN, threeDText);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP_ENUM(Alignment, alignment,
+             "0 - Left Justified\0"
+             "1 - Right Justified\0"
+             "2 - Centered\0",
+             2);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP(WordWrap, BOOLEAN, wordWrap);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -91,7 +75,7 @@ const PROPERTYDESC* const kProperties[] = {
     &pPicPosition,                     // 26
     &pTextAngle,                       // 27
     &pPicture,                         // 28
-    &pAbout,                           // 29
+    VX_ABOUT,                          // 29
     PPROP_STD(STDPROP_CAPTION),        // 30
     &pShadowColor,                     // 31
     &pSingleLine,                      // 32

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <vxdraw.h>
+
 #include "text.h"
 
 namespace text {
@@ -57,23 +59,13 @@ void draw_caption(HCTL hctl, HDC dc, const TextData& d, const char* caption, boo
   }
 }
 
-void blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h) {
-  HDC src = CreateCompatibleDC(dc);
-  if (!src) return;
-  if (HGDIOBJ old = SelectObject(src, bmp)) {
-    BitBlt(dc, x, y, w, h, src, 0, 0, SRCCOPY);
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
-}
-
 }  // namespace
 
 POINT rotated_origin(int angle, int h, int w, int W, int H) {
-  const double a = angle * kDegToRad;
+  const vx::real a = vx::rradians(angle);
   const int hw = w / 2;
-  const int x = W / 2 - static_cast<int>(hw * std::cos(a)) + static_cast<int>(h * std::sin(a)) / 2;
-  const int y = H / 2 + static_cast<int>(hw * std::sin(a)) + static_cast<int>(h * std::cos(a)) / 2;
+  const int x = W / 2 - vx::rcos(hw, a) + vx::rsin(h, a) / 2;
+  const int y = H / 2 + vx::rsin(hw, a) + vx::rcos(h, a) / 2;
   return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
@@ -140,7 +132,7 @@ VXAPI void TEXTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC hdc) {
       for (int j = 0; j <= H / sh; ++j) {
         const int tx = left + i * sw, ty = top + j * sh;
         if (bitmap) {
-          blit_bitmap(hdc, info.handle, tx, ty, pw, ph);
+          vx::blit_bitmap(hdc, info.handle, tx, ty, pw, ph);
         } else {
           DrawIcon(hdc, tx, ty, info.handle);
         }
@@ -153,40 +145,23 @@ VXAPI void TEXTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC hdc) {
     return;
   }
   if (d.picPosition == PP_STRETCH) {
-    HDC src = CreateCompatibleDC(hdc);
-    if (!src) return;
-    if (HGDIOBJ old = SelectObject(src, info.handle)) {
-      StretchBlt(hdc, left, top, W - d.insetRight - left, H - d.insetBottom - top, src, 0, 0, d.bitmapWidth,
-                 d.bitmapHeight, SRCCOPY);
-      SelectObject(src, old);
-    }
-    DeleteDC(src);
+    vx::stretch_bitmap(hdc, info.handle, left, top, W - d.insetRight - left, H - d.insetBottom - top, 0, 0,
+                       d.bitmapWidth, d.bitmapHeight);
     return;
   }
-  blit_bitmap(hdc, info.handle, x, y, pw, ph);
+  vx::blit_bitmap(hdc, info.handle, x, y, pw, ph);
 }
 
-VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl) {
-  PAINTSTRUCT ps;
-  HDC paint = BeginPaint(hwnd, &ps);
-  RECT wr{};
-  HOSTCONTROLRECT(hctl, &wr);
-  const int W = wr.right - wr.left, H = wr.bottom - wr.top;
-  HDC mem = paint && W > 0 && H > 0 ? CreateCompatibleDC(paint) : 0;
-  HBITMAP bmp = mem ? CreateCompatibleBitmap(paint, W, H) : 0;
-  if (!bmp || !data(hctl)) {
-    if (mem) DeleteDC(mem);
-    EndPaint(hwnd, &ps);
-    return;
-  }
-  HGDIOBJ oldBitmap = SelectObject(mem, bmp);
+namespace text {
+namespace {
+
+void paint_face(HWND hwnd, HCTL hctl, HDC paint, int W, int H) {
+  vx::OffscreenBuffer buf(paint, W, H);
+  const HDC mem = buf.dc();
   SetBkMode(mem, TRANSPARENT);
 
   RECT all = {0, 0, static_cast<int16_t>(W), static_cast<int16_t>(H)};
-  if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_BACKCOLOR))) {
-    FillRect(mem, &all, brush);
-    DeleteObject(brush);
-  }
+  vx::fill(mem, all, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
   CALCBORDERWIDTH(hctl);
   if (const TextData* d = data(hctl); d && d->picPosition != PP_HIDE) TEXTPAINTPICTURE(hwnd, hctl, mem);
 
@@ -198,25 +173,19 @@ VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl) {
 
   // The font: rotated through its escapement when there is an angle. A font
   // that cannot be read is treated as no font.
-  HGDIOBJ oldFont = 0;
-  HFONT rotatedFont = 0;
-  bool rotated = false;
-  POINT at{};
   LOGFONT lf{};
-  if (d.font && d.textAngle != 0 && GetObject(d.font, sizeof lf, &lf) == static_cast<int>(sizeof lf)) {
-    lf.lfEscapement = static_cast<int16_t>(d.textAngle * 10);
-    rotatedFont = CreateFontIndirect(&lf);
-    if (rotatedFont) {
-      oldFont = SelectObject(mem, rotatedFont);
-      rotated = true;
-      const char* s = d.caption ? HOSTDEREFSTRING(d.caption) : nullptr;
-      const int w = s ? static_cast<int16_t>(LOWORD(GetTextExtent(mem, s, static_cast<int>(std::strlen(s))))) : 0;
-      RECT client{};
-      GetClientRect(hwnd, &client);
-      at = rotated_origin(d.textAngle, lf.lfHeight, w, client.right, client.bottom);
-    }
-  } else if (d.font && d.textAngle == 0) {
-    oldFont = SelectObject(mem, d.font);
+  const bool turn = d.font && d.textAngle != 0 && GetObject(d.font, sizeof lf, &lf) == static_cast<int>(sizeof lf);
+  if (turn) lf.lfEscapement = static_cast<int16_t>(d.textAngle * 10);
+  vx::Owned rotatedFont(mem, turn ? CreateFontIndirect(&lf) : 0);
+  vx::Selected plainFont(mem, d.font && d.textAngle == 0 ? d.font : 0);
+  const bool rotated = rotatedFont.ok();
+  POINT at{};
+  if (rotated) {
+    const char* s = d.caption ? HOSTDEREFSTRING(d.caption) : nullptr;
+    const int w = s ? static_cast<int16_t>(LOWORD(GetTextExtent(mem, s, static_cast<int>(std::strlen(s))))) : 0;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    at = rotated_origin(d.textAngle, lf.lfHeight, w, client.right, client.bottom);
   }
 
   if (const char* caption = d.caption ? HOSTDEREFSTRING(d.caption) : nullptr) {
@@ -224,13 +193,17 @@ VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl) {
   }
 
   if (d.borderType != TB_NONE) PAINTBORDERRECT(hctl, mem, &all);
-  BitBlt(paint, 0, 0, W, H, mem, 0, 0, SRCCOPY);
+}
 
-  SetTextColor(mem, GetSysColor(COLOR_WINDOWTEXT));
-  SelectObject(mem, oldBitmap);
-  DeleteObject(bmp);
-  if (oldFont) SelectObject(mem, oldFont);
-  if (rotatedFont) DeleteObject(rotatedFont);
-  DeleteDC(mem);
+}  // namespace
+}  // namespace text
+
+VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl) {
+  PAINTSTRUCT ps;
+  HDC paint = BeginPaint(hwnd, &ps);
+  RECT wr{};
+  HOSTCONTROLRECT(hctl, &wr);
+  const int W = wr.right - wr.left, H = wr.bottom - wr.top;
+  if (paint && W > 0 && H > 0 && data(hctl)) paint_face(hwnd, hctl, paint, W, H);
   EndPaint(hwnd, &ps);
 }

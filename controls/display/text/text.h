@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vxcommon.h>
+#include <vxreal.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -96,9 +97,6 @@ static_assert(offsetof(TextData, bitmapWidth) == 60 && sizeof(TextData) == 64);
 namespace text {
 
 inline TextData* data(HCTL hctl) { return static_cast<TextData*>(HOSTDEREFCONTROL(hctl)); }
-
-// Degrees to radians with pi taken as 3.14285.
-constexpr double kDegToRad = 0.01746027777777778;
 
 // The origin of rotated text of width w and height h centred in a client of
 // W by H, with every product and halving truncated toward 0.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxmodel.h>
+
 #include "list.h"
 
 namespace list {
@@ -19,17 +21,6 @@ void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 void lay_out(HCTL hctl, HWND hwnd) {
   LISTSIZE(hctl, hwnd);
   invalidate(hwnd);
-}
-
-// Replaces the HOSTSTRING in the field at offset with a new one made from
-// text. The new string is made first: text may be the old string's own.
-void replace_string(HCTL hctl, size_t offset, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  ListData* d = data(hctl);
-  HOSTSTRING old;
-  std::memcpy(&old, reinterpret_cast<char*>(d) + offset, sizeof old);
-  std::memcpy(reinterpret_cast<char*>(d) + offset, &hs, sizeof hs);
-  if (old) HOSTFREESTRING(old);
 }
 
 void start_values(HCTL hctl) {
@@ -53,22 +44,14 @@ void start_values(HCTL hctl) {
   d->paintDirect = 0;
   d->gridLines = 0;
   for (int k = 0; k < LIST_COLUMNS; ++k) d->widths[k] = LIST_WIDTH_DEFAULT;
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), "15");
-  d = data(hctl);
-  d->columnWidths = hs;
+  vx::replace_string(hctl, offsetof(ListData, columnWidths), "15");
   HOSTSETPROPERTY(hctl, LP_BACKCOLOR, 0x00FFFFFF);
   HOSTSETPROPERTY(hctl, LP_FORECOLOR, 0);
 }
 
 void destroy(HCTL hctl) {
-  ListData* d = data(hctl);
-  HPIC pic = d->picture;
-  HOSTSTRING strings[2] = {d->columnWidths, d->loadText};
-  d->picture = 0;
-  d->columnWidths = d->loadText = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
+  vx::free_owned(hctl, {offsetof(ListData, columnWidths), offsetof(ListData, loadText)},
+                 {offsetof(ListData, picture)});
 }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
@@ -80,7 +63,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       invalidate(hwnd);
       return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
     case LP_BORDERTYPE:
-      LISTBORDERWIDTH(d);
+      LISTBORDERWIDTH(hctl);
       LISTPLACEVSCROLL(hctl);
       LISTPLACEHSCROLL(hctl);
       invalidate(hwnd);
@@ -118,7 +101,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case LP_COLUMNWIDTHS: {
       const char* text = reinterpret_cast<const char*>(lp);
       PARSECOLUMNWIDTHS(d->widths, text);
-      replace_string(hctl, offsetof(ListData, columnWidths), text);
+      vx::replace_string(hctl, offsetof(ListData, columnWidths), text);
       LISTHSCROLLRANGE(hctl);
       lay_out(hctl, hwnd);
       return 0;
@@ -132,48 +115,22 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       lay_out(hctl, hwnd);
       return 0;
     case LP_LOADTEXT:
-      replace_string(hctl, offsetof(ListData, loadText), reinterpret_cast<const char*>(lp));
+      vx::replace_string(hctl, offsetof(ListData, loadText), reinterpret_cast<const char*>(lp));
       return 0;
     default:
       return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
   }
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    LISTPAINT(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) LISTPAINT(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { LISTPAINT(hwnd, hctl, dc); }
 
 }  // namespace
 
-void LISTBORDERWIDTH(ListData* d) {
-  int16_t top, bottom, right, left;
-  switch (border_type(d)) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-      top = bottom = right = left = 1;
-      break;
-    case 4:
-      top = 1, bottom = 3, right = 3, left = 1;
-      break;
-    case 5:
-      top = 2, bottom = 1, right = 2, left = 2;
-      break;
-    default:
-      return;
-  }
-  d->borderTop = top;
-  d->borderBottom = bottom;
-  d->borderRight = right;
-  d->borderLeft = left;
+void LISTBORDERWIDTH(HCTL hctl) {
+  // Raised and Lowered are single rings here, as wide as Regular; None keeps a pixel.
+  static const vx::BorderWidths kWidths[6] = {
+      {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 3, 1, 3}, {2, 1, 2, 2}};
+  vx::calc_border_width(kBorder, kWidths, 6, hctl);
 }
 
 void PARSECOLUMNWIDTHS(int16_t* widths, const char* text) {
@@ -330,11 +287,10 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == LP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {LP_PICTURE});
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, LP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, LP_ABOUT);
+      return vx::about_reply(hctl, hwnd, LP_ABOUT, msg, wp, lp);
     case WM_SIZE:
       LISTSIZE(hctl, hwnd);
       InvalidateRect(hwnd, nullptr, FALSE);
@@ -349,10 +305,10 @@ VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case WM_GETFONT:
       return d->font;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       return 0;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case LIST_GETTEXTRECORD:
       return reinterpret_cast<LRESULT>(&request());
     case HM_REFLECTEDCOMMAND:

@@ -160,13 +160,17 @@ inline ListData* data(HCTL hctl) { return static_cast<ListData*>(HOSTDEREFCONTRO
 inline int text_position(const ListData* d) { return d->textPosition & 0xFF; }
 inline int style(const ListData* d) { return d->style & 0xFF; }
 inline int border_type(const ListData* d) { return d->borderType & 0xFF; }
+// The border: ForeColor for the lines of Regular and Drop Shadow, ShadowColor for the rest.
+const vx::BorderBinding kBorder = {offsetof(ListData, borderType), LP_FORECOLOR, LP_SHADOWCOLOR,
+                                   {offsetof(ListData, borderTop), offsetof(ListData, borderBottom),
+                                    offsetof(ListData, borderLeft), offsetof(ListData, borderRight)}};
 
 // The library's one row request record.
 GETTEXTREQUEST& request();
 
 // Model and layout (ctrlproc.cpp)
 void LISTSIZE(HCTL hctl, HWND hwnd);
-void LISTBORDERWIDTH(ListData* d);
+void LISTBORDERWIDTH(HCTL hctl);
 // Fills widths[] from text (at most LIST_TEXT_MAX characters are read).
 void PARSECOLUMNWIDTHS(int16_t* widths, const char* text);
 void FIREGETTEXT(HCTL hctl, HWND hwnd);

@@ -1,77 +1,66 @@
 // The list's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "list.h"
 
 VXAPI LRESULT LISTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(ListData, f))
+#define VX_BLOCK ListData
 
-// Flag sets of the property list: the host stores the value (kHost), or only
-// the control does (kControl); all are saved, read from the block and followed
-// by HM_SETPROPERTY. The string properties carry PROPF_STOREDATA as well, but
-// the host leaves a string field to the control, which keeps its HOSTSTRING.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
+// Flag sets of the property list: the host stores the value (VX_OWN_FLAGS), or
+// only the control does (kControl); all are saved, read from the block and
+// followed by HM_SETPROPERTY. The string properties carry PROPF_STOREDATA as
+// well, but the host leaves a string field to the control, which keeps its
+// HOSTSTRING.
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
-constexpr DWORD kString = kHost;
-constexpr DWORD kPicture = kHost | PROPF_CHECKMSG;
+constexpr DWORD kString = VX_OWN_FLAGS;
 constexpr DWORD kHidden = PROPF_HIDDEN;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kHost, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0"
-                                  "4 - Drop Shadow\0"
-                                  "5 - Inset\0",
-                                  5};
-const PROPERTYDESC pTextPosition = {"TextPosition", PROPTYPE_ENUM | kHost, OFS(textPosition), 0, 0,
-                                    "0 - Right\0"
-                                    "1 - Left\0"
-                                    "2 - Bottom\0"
-                                    "3 - Top\0"
-                                    "4 - None\0",
-                                    4};
-PROP(PicCols, INTEGER, kControl, picCols);
-PROP(PicRows, INTEGER, kControl, picRows);
-PROP(Picture, PICTURE, kPicture, picture);
-PROP(ShadowColor, COLOR, kHost, shadowColor);
-PROP(ListCount, LONG, kControl, listCount);
-PROP(VScroll, BOOLEAN, kHost, vscroll);
-const PROPERTYDESC pStyle = {"Style", PROPTYPE_ENUM | kHost, OFS(style), 0, 0,
-                             "0 - Normal\0"
-                             "1 - Raised\0"
-                             "2 - Lowered\0",
-                             2};
-PROP(SelectedTextColor, COLOR, kHost, selTextColor);
-PROP(SelectedBackColor, COLOR, kHost, selBackColor);
-PROP(Range, INTEGER, kControl | kHidden, range);
-PROP(Selected, LONG, kHost, selected);
-PROP(Columns, INTEGER, kHost, columns);
-PROP(HeightOffset, INTEGER, kHost, heightOffset);
-PROP(PicXOffset, INTEGER, kHost, picXOffset);
-PROP(PicYOffset, INTEGER, kHost, picYOffset);
-PROP(TextXOffset, INTEGER, kHost, textXOffset);
-PROP(TextYOffset, INTEGER, kHost, textYOffset);
-PROP(HScroll, BOOLEAN, kHost, hscroll);
-PROP(ColumnWidths, STRING, kString, columnWidths);
-PROP(UpdateList, INTEGER, kControl | kHidden, updateList);
-PROP(GridLines, BOOLEAN, kHost, gridLines);
-PROP(GridLineColor, COLOR, kHost, gridLineColor);
-const PROPERTYDESC pLoadType = {"LoadType", PROPTYPE_ENUM | kHost, OFS(loadType), 0, 0,
-                                "0 - From Event\0"
-                                "1 - From Variables\0",
-                                1};
-PROP(LoadAlignment, INTEGER, kHost | kHidden, loadAlignment);
-PROP(LoadBackColor, COLOR, kHost | kHidden, loadBackColor);
-PROP(LoadForeColor, COLOR, kHost | kHidden, loadForeColor);
-PROP(LoadPicture, INTEGER, kHost | kHidden, loadPicture);
-PROP(LoadText, STRING, kString | kHidden, loadText);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP_ENUM(TextPosition, textPosition,
+             "0 - Right\0"
+             "1 - Left\0"
+             "2 - Bottom\0"
+             "3 - Top\0"
+             "4 - None\0",
+             4);
+VX_PROP_FLAGS(PicCols, INTEGER, kControl, picCols);
+VX_PROP_FLAGS(PicRows, INTEGER, kControl, picRows);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP_FLAGS(ListCount, LONG, kControl, listCount);
+VX_PROP(VScroll, BOOLEAN, vscroll);
+VX_PROP_ENUM(Style, style,
+             "0 - Normal\0"
+             "1 - Raised\0"
+             "2 - Lowered\0",
+             2);
+VX_PROP(SelectedTextColor, COLOR, selTextColor);
+VX_PROP(SelectedBackColor, COLOR, selBackColor);
+VX_PROP_FLAGS(Range, INTEGER, kControl | kHidden, range);
+VX_PROP(Selected, LONG, selected);
+VX_PROP(Columns, INTEGER, columns);
+VX_PROP(HeightOffset, INTEGER, heightOffset);
+VX_PROP(PicXOffset, INTEGER, picXOffset);
+VX_PROP(PicYOffset, INTEGER, picYOffset);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP(HScroll, BOOLEAN, hscroll);
+VX_PROP_FLAGS(ColumnWidths, STRING, kString, columnWidths);
+VX_PROP_FLAGS(UpdateList, INTEGER, kControl | kHidden, updateList);
+VX_PROP(GridLines, BOOLEAN, gridLines);
+VX_PROP(GridLineColor, COLOR, gridLineColor);
+VX_PROP_ENUM(LoadType, loadType,
+             "0 - From Event\0"
+             "1 - From Variables\0",
+             1);
+VX_PROP_FLAGS(LoadAlignment, INTEGER, VX_OWN_FLAGS | kHidden, loadAlignment);
+VX_PROP_FLAGS(LoadBackColor, COLOR, VX_OWN_FLAGS | kHidden, loadBackColor);
+VX_PROP_FLAGS(LoadForeColor, COLOR, VX_OWN_FLAGS | kHidden, loadForeColor);
+VX_PROP_FLAGS(LoadPicture, INTEGER, VX_OWN_FLAGS | kHidden, loadPicture);
+VX_PROP_FLAGS(LoadText, STRING, kString | kHidden, loadText);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),          // 0
@@ -103,7 +92,7 @@ const PROPERTYDESC* const kProperties[] = {
     &pPicCols,
     &pPicRows,
     &pPicture,
-    &pAbout,
+    VX_ABOUT, 
     &pShadowColor,                    // 30
     &pListCount,
     &pVScroll,

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxdraw.h>
+#include <vxmodel.h>
+
 #include "list.h"
 
 namespace list {
@@ -11,28 +14,7 @@ namespace {
 // Coordinates are formed in 32 bits and cut to the 16-bit range of a RECT.
 int16_t clamp16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
-void polyline(HDC dc, std::initializer_list<POINT> pts) {
-  Polyline(dc, pts.begin(), static_cast<int>(pts.size()));
-}
-
 POINT pt(int32_t x, int32_t y) { return POINT{clamp16(x), clamp16(y)}; }
-
-// Draws with a solid pen of colour c, then restores the old pen and deletes the new one.
-template <class F>
-void with_pen(HDC dc, COLORREF c, F draw) {
-  HPEN pen = CreatePen(PS_SOLID, 0, c);
-  HGDIOBJ old = pen ? SelectObject(dc, pen) : 0;
-  draw();
-  if (old) SelectObject(dc, old);
-  if (pen) DeleteObject(pen);
-}
-
-template <class F>
-void with_stock_pen(HDC dc, int stock, F draw) {
-  HGDIOBJ old = SelectObject(dc, GetStockObject(stock));
-  draw();
-  if (old) SelectObject(dc, old);
-}
 
 // Field j (from 1) of a tab-separated text.
 void column_text(const char* text, int j, char* out, size_t size) {
@@ -59,55 +41,17 @@ void LISTROWBEVEL(HCTL hctl, HDC dc, int row, int kind, int32_t W) {
   int32_t left = d->borderLeft;
   int32_t right = W - d->borderRight - vbar_width(d) + (vbar_shown(d) ? 1 : 0) - (border_type(d) == 5 ? 1 : 0);
   COLORREF shadow = GETCONTROLCOLOR(hctl, LP_SHADOWCOLOR);
-  auto light = [&] { polyline(dc, {pt(left, bottom), pt(left, top), pt(right, top)}); };
-  auto dark = [&] { polyline(dc, {pt(left, bottom - 1), pt(right - 1, bottom - 1), pt(right - 1, top)}); };
-  if (kind == 1) {
-    with_stock_pen(dc, WHITE_PEN, light);
-    with_pen(dc, shadow, dark);
-  } else {
-    with_pen(dc, shadow, light);
-    with_stock_pen(dc, WHITE_PEN, dark);
+  const vx::ScopedPen shadowPen(dc, PS_SOLID, 0, shadow);
+  const HGDIOBJ white = GetStockObject(WHITE_PEN);
+  {
+    const vx::Selected pen(dc, kind == 1 ? white : shadowPen.get());
+    vx::polyline(dc, {pt(left, bottom), pt(left, top), pt(right, top)});
   }
+  const vx::Selected pen(dc, kind == 1 ? shadowPen.get() : white);
+  vx::polyline(dc, {pt(left, bottom - 1), pt(right - 1, bottom - 1), pt(right - 1, top)});
 }
 
-void LISTPAINTBORDER(HCTL hctl, HDC dc, const RECT& r) {
-  ListData* d = data(hctl);
-  int type = border_type(d);
-  int32_t l = r.left, t = r.top, rr = r.right, b = r.bottom;
-  COLORREF fore = GETCONTROLCOLOR(hctl, LP_FORECOLOR);
-  COLORREF shadow = GETCONTROLCOLOR(hctl, LP_SHADOWCOLOR);
-  switch (type) {
-    case 0:
-      with_pen(dc, fore, [&] { polyline(dc, {pt(l, t), pt(rr - 1, t), pt(rr - 1, b - 1), pt(l, b - 1), pt(l, t)}); });
-      break;
-    case 2:
-      with_stock_pen(dc, WHITE_PEN, [&] { polyline(dc, {pt(l, b - 2), pt(l, t), pt(rr, t)}); });
-      with_pen(dc, shadow, [&] { polyline(dc, {pt(l, b - 1), pt(rr - 1, b - 1), pt(rr - 1, t)}); });
-      break;
-    case 3:
-      with_pen(dc, shadow, [&] { polyline(dc, {pt(l, b - 2), pt(l, t), pt(rr, t)}); });
-      with_stock_pen(dc, WHITE_PEN, [&] { polyline(dc, {pt(l, b - 1), pt(rr - 1, b - 1), pt(rr - 1, t)}); });
-      break;
-    case 4:
-      with_pen(dc, fore, [&] { polyline(dc, {pt(l, t), pt(rr - 3, t), pt(rr - 3, b - 3), pt(l, b - 3), pt(l, t)}); });
-      with_pen(dc, shadow, [&] {
-        polyline(dc, {pt(l + 2, b - 2), pt(rr - 2, b - 2), pt(rr - 2, t + 2), pt(rr - 1, t + 2), pt(rr - 1, b - 1),
-                      pt(l + 2, b - 1)});
-      });
-      break;
-    case 5:
-      with_pen(dc, shadow, [&] {
-        polyline(dc, {pt(l, b - 2), pt(l, t), pt(rr - 1, t)});
-        polyline(dc, {pt(l + 2, b - 2), pt(rr - 2, b - 2), pt(rr - 2, t + 1)});
-      });
-      with_stock_pen(dc, WHITE_PEN, [&] {
-        polyline(dc, {pt(l + 1, t + 1), pt(rr - 1, t + 1), pt(rr - 1, b - 1), pt(l + 1, b - 1), pt(l + 1, t + 1)});
-      });
-      break;
-    default:
-      break;
-  }
-}
+void LISTPAINTBORDER(HCTL hctl, HDC dc, const RECT& r) { vx::paint_border_single(kBorder, hctl, dc, &r); }
 
 void LISTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC dc, int16_t cell, int row, int32_t hoff) {
   int16_t cw, ch;
@@ -141,19 +85,7 @@ void LISTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC dc, int16_t cell, int row, int32
   x += d->picXOffset - hoff;
   y += d->picYOffset + d->heightOffset / 2;
 
-  HDC mem = CreateCompatibleDC(dc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(dc, clamp16(x), clamp16(y), cw, ch, mem, clamp16(sx), clamp16(sy), SRCCOPY);
-  if (old) SelectObject(mem, old);
-  DeleteDC(mem);
-}
-
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  if (!b) return;
-  FillRect(dc, &r, b);
-  DeleteObject(b);
+  vx::blit_bitmap(dc, bmp, clamp16(x), clamp16(y), cw, ch, clamp16(sx), clamp16(sy));
 }
 
 void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore, int32_t W, int32_t hoff) {
@@ -172,12 +104,8 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
     d->loadBackColor = back;
     d->loadForeColor = fore;
     d->loadPicture = 0;
-    HOSTSTRING old = d->loadText;
-    d->loadText = 0;
-    if (old) HOSTFREESTRING(old);
-    HOSTSTRING empty = HOSTCREATESTRING(HIWORD(hctl), "");
-    d = data(hctl);
-    d->loadText = empty;
+    vx::free_string(hctl, offsetof(ListData, loadText));
+    vx::replace_string(hctl, offsetof(ListData, loadText), "");
   }
 
   SendMessage(GetParent(hwnd), WM_COMMAND, static_cast<WPARAM>(GetWindowWord(hwnd, GWW_ID)),
@@ -216,10 +144,10 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
   bool isSelected = d->topItem + i == d->selected;
   if (isSelected) {
     SetTextColor(dc, GETCONTROLCOLOR(hctl, LP_SELTEXTCOLOR));
-    fill(dc, row, GETCONTROLCOLOR(hctl, LP_SELBACKCOLOR));
+    vx::fill(dc, row, GETCONTROLCOLOR(hctl, LP_SELBACKCOLOR));
   } else {
     SetTextColor(dc, rowFore);
-    if (rowBack != back) fill(dc, row, rowBack);
+    if (rowBack != back) vx::fill(dc, row, rowBack);
   }
   d = data(hctl);
 
@@ -277,44 +205,20 @@ void paint_row(HWND hwnd, HCTL hctl, HDC dc, int i, COLORREF back, COLORREF fore
 
 }  // namespace
 
-void LISTPAINT(HWND hwnd, HCTL hctl, HDC given) {
-  COLORREF back = GETCONTROLCOLOR(hctl, LP_BACKCOLOR);
-  COLORREF fore = GETCONTROLCOLOR(hctl, LP_FORECOLOR);
-  RECT wr{};
-  HOSTCONTROLRECT(hctl, &wr);
-  int32_t W = wr.right - wr.left, H = wr.bottom - wr.top;
-  RECT client{};
-  GetClientRect(hwnd, &client);
+namespace {
 
-  ListData* d = data(hctl);
-  bool direct = d->paintDirect != 0;
-  HDC dc = given;
-  HDC mem = 0;
-  HBITMAP bmp = 0;
-  HGDIOBJ oldBmp = 0;
-  if (!direct) {
-    mem = CreateCompatibleDC(given);
-    bmp = mem ? CreateCompatibleBitmap(given, std::max(W, 1), std::max(H, 1)) : 0;
-    if (mem && bmp) {
-      oldBmp = SelectObject(mem, bmp);
-      dc = mem;
-    } else {
-      // No off-screen bitmap: draw straight into the window.
-      if (bmp) DeleteObject(bmp);
-      if (mem) DeleteDC(mem);
-      mem = 0, bmp = 0;
-      direct = true;
-    }
-  }
-
-  HBRUSH brush = static_cast<HBRUSH>(
+// The face into dc: background from the parent's WM_CTLCOLOR brush, rows (or
+// the design-time name and bevels), grid lines and border. False when a
+// handler destroyed the control meanwhile.
+bool paint_face(HWND hwnd, HCTL hctl, HDC dc, const RECT& client, COLORREF back, COLORREF fore, int32_t W) {
+  const HBRUSH brush = static_cast<HBRUSH>(
       SendMessage(GetParent(hwnd), WM_CTLCOLOR, static_cast<WPARAM>(dc), MAKELONG(hwnd, 0)));
-  HGDIOBJ oldBrush = brush ? SelectObject(dc, brush) : 0;
+  const vx::Selected brushSel(dc, brush);
   SetBkMode(dc, TRANSPARENT);
   if (brush) FillRect(dc, &client, brush);
 
-  d = data(hctl);
-  HGDIOBJ oldFont = d->font ? SelectObject(dc, d->font) : 0;
+  ListData* d = data(hctl);
+  const vx::Selected font(dc, d->font);
 
   int32_t hoff = 0;
   if (d->hscroll && d->hbar) hoff = GetScrollPos(d->hbar, SB_CTL) * static_cast<int32_t>(LOWORD(GetTextExtent(dc, "i", 1)));
@@ -342,24 +246,13 @@ void LISTPAINT(HWND hwnd, HCTL hctl, HDC given) {
   }
 
   d = data(hctl);
-  if (!d) {
-    // A handler destroyed the control: only the drawing surface is released.
-    if (oldFont) SelectObject(dc, oldFont);
-    if (oldBrush) SelectObject(dc, oldBrush);
-    if (mem) {
-      SelectObject(mem, oldBmp);
-      DeleteObject(bmp);
-      DeleteDC(mem);
-    }
-    return;
-  }
+  if (!d) return false;
   if (d->gridLines) {
     int32_t x = d->borderLeft + d->textXOffset - hoff + (text_position(d) == 0 ? d->cellWidth : 0);
     SetROP2(dc, R2_XORPEN);
     COLORREF gc = GETCONTROLCOLOR(hctl, LP_GRIDLINECOLOR);
     d = data(hctl);
-    HPEN pen = CreatePen(PS_SOLID, 1, gc);
-    HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : 0;
+    const vx::ScopedPen pen(dc, PS_SOLID, 1, gc);
     int columns = std::min<int>(d->columns, LIST_COLUMNS);
     for (int j = 1; j < columns; ++j) {
       x += d->widths[j - 1];
@@ -367,25 +260,36 @@ void LISTPAINT(HWND hwnd, HCTL hctl, HDC given) {
       MoveTo(dc, static_cast<int>(x), client.top);
       LineTo(dc, static_cast<int>(x), client.bottom);
     }
-    if (oldPen) SelectObject(dc, oldPen);
-    if (pen) DeleteObject(pen);
     SetROP2(dc, R2_COPYPEN);
   }
 
   LISTPAINTBORDER(hctl, dc, client);
-
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  if (oldFont) SelectObject(dc, oldFont);
-  if (oldBrush) SelectObject(dc, oldBrush);
+  return true;
+}
 
-  if (mem) {
-    BitBlt(given, 0, 0, static_cast<int>(W), static_cast<int>(H), mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-    DeleteObject(bmp);
-    DeleteDC(mem);
+}  // namespace
+
+void LISTPAINT(HWND hwnd, HCTL hctl, HDC given) {
+  COLORREF back = GETCONTROLCOLOR(hctl, LP_BACKCOLOR);
+  COLORREF fore = GETCONTROLCOLOR(hctl, LP_FORECOLOR);
+  RECT wr{};
+  HOSTCONTROLRECT(hctl, &wr);
+  int32_t W = wr.right - wr.left, H = wr.bottom - wr.top;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+
+  bool alive;
+  {
+    // Straight into the window when asked, or without the bitmap.
+    const bool direct = data(hctl)->paintDirect != 0;
+    vx::OffscreenBuffer buf(given, direct ? 0 : std::max(W, 1), direct ? 0 : std::max(H, 1));
+    alive = paint_face(hwnd, hctl, buf.dc(), client, back, fore, W);
+    if (!alive) buf.discard();  // a handler destroyed the control
   }
+  if (!alive) return;
 
-  d = data(hctl);
+  ListData* d = data(hctl);
   if (d && vbar_shown(d)) LISTPLACEVSCROLL(hctl);
   d = data(hctl);
   if (d) d->paintDirect = 0;

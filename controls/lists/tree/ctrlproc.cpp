@@ -1,163 +1,10 @@
-// The tree's control procedure: window and host messages, property rules,
-// methods and the events it fires.
-#include <cstring>
+// The tree's control procedure: window and host messages, property rules and
+// methods.
+#include <vxmodel.h>
 
 #include "tree.h"
 
 namespace tree {
-
-TREENODE* lock_nodes(TreeData* d) {
-  return d && d->hNodes ? static_cast<TREENODE*>(GlobalLock(d->hNodes)) : nullptr;
-}
-void unlock_nodes(TreeData* d) {
-  if (d && d->hNodes) GlobalUnlock(d->hNodes);
-}
-char* lock_text(TreeData* d) { return d && d->hText ? static_cast<char*>(GlobalLock(d->hText)) : nullptr; }
-void unlock_text(TreeData* d) {
-  if (d && d->hText) GlobalUnlock(d->hText);
-}
-
-void node_text(TreeData* d, const TREENODE* nodes, int i, char* out, int size) {
-  out[0] = 0;
-  if (!nodes || i < 0 || i >= d->listCount || virtual_mode(d)) return;
-  char* text = lock_text(d);
-  if (!text) return;
-  DWORD blockSize = GlobalSize(d->hText);
-  uint32_t off = nodes[i].textOffset;
-  int limit = size - 1 < TREE_TEXT_MAX ? size - 1 : TREE_TEXT_MAX;
-  int n = 0;
-  while (n < limit && off + n < blockSize && off + n < d->textUsed && text[off + n]) {
-    out[n] = text[off + n];
-    ++n;
-  }
-  out[n] = 0;
-  unlock_text(d);
-}
-
-// ---------------------------------------------------------------------------
-// Events. Integer parameters point at copies that the handler may change;
-// String parameters are host texts made for the call.
-
-namespace {
-
-struct Arg {
-  bool isText;
-  int16_t number;
-  const char* text;
-};
-
-void fire(HCTL hctl, WORD event, const Arg* args, int count) {
-  int16_t numbers[4] = {};
-  HOSTTEXT texts[4] = {};
-  EVENTPARAM params[4] = {};
-  for (int i = 0; i < count; ++i) {
-    EVENTPARAM& slot = params[count - 1 - i];  // last parameter first
-    if (args[i].isText) {
-      const char* t = args[i].text ? args[i].text : "";
-      texts[i] = HOSTCREATETEXT(t, static_cast<WORD>(std::strlen(t)));
-      slot = static_cast<EVENTPARAM>(texts[i]);
-    } else {
-      numbers[i] = args[i].number;
-      slot = reinterpret_cast<EVENTPARAM>(&numbers[i]);
-    }
-  }
-  HOSTFIREEVENT(hctl, event, params);
-  for (int i = 0; i < count; ++i)
-    if (texts[i]) HOSTFREETEXT(texts[i]);
-}
-
-Arg num(int v) { return Arg{false, static_cast<int16_t>(v), nullptr}; }
-Arg txt(const char* t) { return Arg{true, 0, t}; }
-
-}  // namespace
-
-void fire_change(HCTL hctl, int index) {
-  char buf[TREE_TEXT_MAX + 1] = "";
-  TreeData* d = data(hctl);
-  if (d && d->hNodes && index >= 0 && index < d->listCount) {
-    if (d->text) {
-      HOSTSTRING old = d->text;
-      d->text = 0;
-      HOSTFREESTRING(old);
-      d = data(hctl);
-    }
-    TREENODE* n = lock_nodes(d);
-    if (n) {
-      TREENODE node = n[index];
-      if (!virtual_mode(d)) node_text(d, n, index, buf, sizeof buf);
-      unlock_nodes(d);
-      if (!virtual_mode(d)) {
-        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
-        d = data(hctl);
-        d->text = hs;
-      }
-      d->level = node.level;
-      d->nodeIndex = node.nodeIndex;
-      d->nodePicture = node.picture;
-      d->nodePicSelect = node.picSelect;
-      d->nodePicExpand = node.picExpand;
-      d->nodeExpand = node.expanded;
-      d->nodeBack = node.back;
-      d->nodeFore = node.fore;
-    }
-  }
-  Arg args[] = {num(index), txt(buf)};
-  fire(hctl, TE_CHANGE, args, 2);
-}
-
-void fire_error(HCTL hctl, int index, int error) {
-  Arg args[] = {num(error), num(index)};
-  fire(hctl, TE_ERROR, args, 2);
-}
-
-void fire_index(HCTL hctl, WORD event, int index) {
-  Arg args[] = {num(index)};
-  fire(hctl, event, args, 1);
-}
-
-void fire_node_info(HCTL hctl, int index, const char* text, int level, int parent) {
-  Arg args[] = {num(index), txt(text), num(level), num(parent)};
-  fire(hctl, TE_NODEINFO, args, 4);
-}
-
-void fire_get_info(HCTL hctl, int index) {
-  char buf[TREE_TEXT_MAX + 1] = "";
-  int level = 0, parent = 0;
-  TreeData* d = data(hctl);
-  if (d && d->hNodes && index >= 0 && index < d->listCount) {
-    if (TREENODE* n = lock_nodes(d)) {
-      if (!virtual_mode(d)) node_text(d, n, index, buf, sizeof buf);
-      level = n[index].level;
-      parent = n[index].parent;
-      unlock_nodes(d);
-    }
-  }
-  fire_node_info(hctl, index, buf, level, parent);
-}
-
-void fire_drop_node(HCTL hctl, int index) {
-  char buf[TREE_TEXT_MAX + 1] = "";
-  TreeData* d = data(hctl);
-  if (d && !virtual_mode(d) && d->hNodes && index >= 0 && index < d->listCount) {
-    if (d->text) {
-      HOSTSTRING old = d->text;
-      d->text = 0;
-      HOSTFREESTRING(old);
-      d = data(hctl);
-    }
-    if (TREENODE* n = lock_nodes(d)) {
-      node_text(d, n, index, buf, sizeof buf);
-      unlock_nodes(d);
-      if (d->hText) {
-        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
-        d = data(hctl);
-        d->text = hs;
-      }
-    }
-  }
-  Arg args[] = {num(index), txt(buf)};
-  fire(hctl, TE_DROPNODE, args, 2);
-}
 
 namespace {
 
@@ -166,7 +13,8 @@ namespace {
 
 void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
-void relayout(HWND hwnd, HCTL hctl) {
+// The rows laid out again after a property change, and repainted.
+void refresh(HWND hwnd, HCTL hctl) {
   size_list(hwnd, hctl);
   invalidate(hwnd);
 }
@@ -234,8 +82,7 @@ void clear_nodes(HCTL hctl, HWND hwnd) {
   TreeData* d = data(hctl);
   delete_all_nodes(d);
   fire_change(hctl, -1);
-  size_list(hwnd, hctl);
-  vert_set_position(hwnd, hctl);
+  relayout(hwnd, hctl);
   invalidate(hwnd);
 }
 
@@ -261,7 +108,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case TP_HIGHLIGHTALL:
     case TP_MULTILINE:
     case TP_SUPPRESSLINES:
-      relayout(hwnd, hctl);
+      refresh(hwnd, hctl);
       return 0;
     case TP_ENABLED:
       if (d->scrollBar) EnableWindow(d->scrollBar, v != 0);
@@ -271,11 +118,11 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case TP_PICROWS:
       (prop == TP_PICCOLS ? d->picCols : d->picRows) = v > 0 ? v : 1;
       get_pic_size(hctl);
-      relayout(hwnd, hctl);
+      refresh(hwnd, hctl);
       return 0;
     case TP_PICTURE:
       get_pic_size(hctl);
-      relayout(hwnd, hctl);
+      refresh(hwnd, hctl);
       return 0;
     case TP_PICTURECLOSE:
     case TP_PICTURELEAF:
@@ -287,12 +134,12 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       else if (prop == TP_PICTUREMINUS) get_pic_minus(hctl);
       else if (prop == TP_PICTUREOPEN) get_pic_open(hctl);
       else get_pic_plus(hctl);
-      relayout(hwnd, hctl);
+      refresh(hwnd, hctl);
       return 0;
     case TP_BORDERTYPE:
       d->borderType = static_cast<uint16_t>(lp & 0xFF);
-      calc_border_width(d);
-      relayout(hwnd, hctl);
+      calc_border_width(hctl);
+      refresh(hwnd, hctl);
       return 0;
     case TP_LOADTYPE:
       delete_all_nodes(d);
@@ -302,18 +149,12 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       set_selected(hctl, hwnd, v);
       return 0;
     case TP_TEXT: {
-      if (d->text) {
-        HOSTSTRING old = d->text;
-        d->text = 0;
-        HOSTFREESTRING(old);
-        d = data(hctl);
-      }
+      vx::free_string(hctl, kTextField);
+      d = data(hctl);
       if (virtual_mode(d)) {
         char buf[TREE_TEXT_MAX + 1];
         cut_text(reinterpret_cast<const char*>(lp), buf);
-        HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), buf);
-        d = data(hctl);
-        d->text = hs;
+        vx::replace_string(hctl, kTextField, buf);
       }
       return 0;
     }
@@ -327,7 +168,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case TP_REDRAW:
       if (v) {
         if (d->hNodes) in_list(hwnd, hctl, true);
-        relayout(hwnd, hctl);
+        refresh(hwnd, hctl);
       }
       return 0;
     case TP_ADDNODE: {
@@ -401,10 +242,7 @@ LRESULT get_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     fire_error(hctl, i, TREE_ERR_INDEX);
     return 0;
   }
-  if (TREENODE* n = lock_nodes(d)) {
-    req->value = n[LOWORD(req->index)].selected ? 1 : 0;
-    unlock_nodes(d);
-  }
+  if (const NodeLock n(d); n) req->value = n[LOWORD(req->index)].selected ? 1 : 0;
   return 0;
 }
 
@@ -461,34 +299,21 @@ void create_scroll_bar(HCTL hctl, HWND hwnd) {
 void destroy(HCTL hctl) {
   TreeData* d = data(hctl);
   if (!d) return;
-  HOSTSTRING strings[2] = {d->addNode, d->text};
-  d->addNode = d->text = 0;
-  HPIC pics[6] = {d->picture, d->picClose, d->picMinus, d->picOpen, d->picPlus, d->picLeaf};
-  d->picture = d->picClose = d->picMinus = d->picOpen = d->picPlus = d->picLeaf = 0;
   d->scrollBar = 0;  // destroyed with the window's children already
   delete_all_nodes(d);
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {offsetof(TreeData, addNode), kTextField},
+                 {offsetof(TreeData, picture), offsetof(TreeData, picClose), offsetof(TreeData, picMinus),
+                  offsetof(TreeData, picOpen), offsetof(TreeData, picPlus), offsetof(TreeData, picLeaf)});
 }
 
 void paint(HCTL hctl, HWND hwnd, HDC given) {
   TreeData* d = data(hctl);
   if (d->layoutPending) {
-    size_list(hwnd, hctl);
-    vert_set_position(hwnd, hctl);
+    relayout(hwnd, hctl);
     d = data(hctl);
     d->layoutPending = 0;
   }
-  if (given) {
-    paint_ctrl(hwnd, hctl, given);
-  } else {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc) paint_ctrl(hwnd, hctl, dc);
-    EndPaint(hwnd, &ps);
-  }
+  vx::paint_message(hctl, hwnd, given, [](HCTL c, HWND w, HDC dc) { paint_ctrl(w, c, dc); });
 }
 
 }  // namespace
@@ -519,13 +344,10 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       paint(hctl, hwnd, static_cast<HDC>(wp));
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (lp) InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TreeData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_SETFOCUS:
       d->hasFocus = 1;
       SendMessage(hwnd, WM_NCACTIVATE, 1, 0);
@@ -568,12 +390,12 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_GETPROPERTY:
       return get_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
-      if (wp == TP_PICTURE || (wp >= TP_PICTURECLOSE && wp <= TP_PICTURELEAF)) return CHECKPICTURE(hctl, LOWORD(lp));
-      return 0;
+      return vx::check_property(hctl, wp, lp,
+                                {TP_PICTURE, TP_PICTURECLOSE, TP_PICTUREMINUS, TP_PICTUREOPEN, TP_PICTUREPLUS,
+                                 TP_PICTURELEAF});
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, wp, lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     case HM_METHOD:
       return method(hctl, hwnd, wp, lp);
     case HM_DRAGOVER:
@@ -584,42 +406,4 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       break;
   }
   return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
-}
-
-// Exported routines of the library.
-VXAPI void PAINTBORDER(HWND hwnd, HCTL hctl, HDC hdc) { paint_border(hwnd, hctl, hdc); }
-VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(data(hctl)); }
-VXAPI void REMOVEDRAG(HCTL hctl) { remove_drag(data(hctl)); }
-VXAPI void GETPICSIZE(HCTL hctl) { get_pic_size(hctl); }
-VXAPI void SIZELIST(HWND hwnd, HCTL hctl) { size_list(hwnd, hctl); }
-VXAPI int16_t PRESSLINE(HCTL hctl, int16_t y) {
-  TreeData* d = data(hctl);
-  return static_cast<int16_t>(d ? press_line(d, y) : -1);
-}
-VXAPI WORD IS_VSCROLL(HWND hwnd, HCTL hctl) {
-  TreeData* d = data(hctl);
-  return d && is_vscroll(hwnd, d);
-}
-
-namespace {
-// A node routine through the locked node block; `fallback` when there is none.
-template <typename F>
-int16_t with_nodes(HCTL hctl, int fallback, F f) {
-  TreeData* d = data(hctl);
-  TREENODE* n = lock_nodes(d);
-  if (!n) return static_cast<int16_t>(fallback);
-  int r = f(d, n);
-  unlock_nodes(d);
-  return static_cast<int16_t>(r);
-}
-}  // namespace
-
-VXAPI WORD DISPLAYNODE(HCTL hctl, int16_t i) {
-  return with_nodes(hctl, 0, [i](TreeData* d, TREENODE* n) { return display_node(d, n, i) ? 1 : 0; });
-}
-VXAPI int16_t PREVIOUSNODE(HCTL hctl, int16_t i) {
-  return with_nodes(hctl, 0, [i](TreeData* d, TREENODE* n) { return previous_node(d, n, i); });
-}
-VXAPI int16_t NEXTNODE(HCTL hctl, int16_t i) {
-  return with_nodes(hctl, i, [i](TreeData* d, TREENODE* n) { return next_node(d, n, i); });
 }

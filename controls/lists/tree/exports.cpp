@@ -40,10 +40,7 @@ VXAPI void COLLAPSENODE(HCTL hctl, HWND hwnd) {
 }
 VXAPI void CHECKCOLLAPSE(HCTL hctl) {
   TreeData* d = block(hctl);
-  if (TREENODE* n = lock_nodes(d)) {
-    check_collapse(d, n);
-    unlock_nodes(d);
-  }
+  if (const NodeLock n(d); n) check_collapse(d, n.get());
 }
 VXAPI void REMOVENODE(HCTL hctl, HWND hwnd) {
   if (block(hctl)) remove_node(hctl, hwnd);
@@ -78,11 +75,9 @@ VXAPI void REMOVESELECTS(HCTL hctl) {
 }
 VXAPI WORD CHECKSELECT(HCTL hctl, int16_t j) {
   TreeData* d = block(hctl);
-  TREENODE* n = lock_nodes(d);
+  const NodeLock n(d);
   if (!n) return d && j == d->selected;
-  WORD r = check_select(d, n, j);
-  unlock_nodes(d);
-  return r;
+  return check_select(d, n.get(), j);
 }
 
 VXAPI void FIRECHANGE(HCTL hctl, int16_t i) {
@@ -131,4 +126,34 @@ VXAPI void tree_key_down(HWND hwnd, HCTL hctl, WORD vk) {
 VXAPI void tree_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) __asm__("WM_VSCROLL");
 VXAPI void tree_vscroll(HWND hwnd, HCTL hctl, WORD code, int16_t pos) {
   if (block(hctl)) on_vscroll(hctl, hwnd, code, pos);
+}
+
+VXAPI void PAINTBORDER(HWND hwnd, HCTL hctl, HDC hdc) { paint_border(hwnd, hctl, hdc); }
+VXAPI void CALCBORDERWIDTH(HCTL hctl) { calc_border_width(hctl); }
+VXAPI void REMOVEDRAG(HCTL hctl) { remove_drag(data(hctl)); }
+VXAPI void GETPICSIZE(HCTL hctl) { get_pic_size(hctl); }
+VXAPI void SIZELIST(HWND hwnd, HCTL hctl) { size_list(hwnd, hctl); }
+VXAPI int16_t PRESSLINE(HCTL hctl, int16_t y) {
+  TreeData* d = data(hctl);
+  return static_cast<int16_t>(d ? press_line(d, y) : -1);
+}
+VXAPI WORD IS_VSCROLL(HWND hwnd, HCTL hctl) {
+  TreeData* d = data(hctl);
+  return d && is_vscroll(hwnd, d);
+}
+
+VXAPI WORD DISPLAYNODE(HCTL hctl, int16_t i) {
+  TreeData* d = data(hctl);
+  const NodeLock n(d);
+  return n && display_node(d, n.get(), i) ? 1 : 0;
+}
+VXAPI int16_t PREVIOUSNODE(HCTL hctl, int16_t i) {
+  TreeData* d = data(hctl);
+  const NodeLock n(d);
+  return static_cast<int16_t>(n ? previous_node(d, n.get(), i) : 0);
+}
+VXAPI int16_t NEXTNODE(HCTL hctl, int16_t i) {
+  TreeData* d = data(hctl);
+  const NodeLock n(d);
+  return static_cast<int16_t>(n ? next_node(d, n.get(), i) : i);
 }

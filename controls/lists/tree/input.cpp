@@ -7,34 +7,21 @@ namespace {
 
 // Navigation through a short lock of the node block.
 int prev_of(TreeData* d, int i) {
-  TREENODE* n = lock_nodes(d);
-  if (!n) return i;
-  int r = previous_node(d, n, i);
-  unlock_nodes(d);
-  return r;
+  const NodeLock n(d);
+  return n ? previous_node(d, n.get(), i) : i;
 }
 
 int next_of(TreeData* d, int i) {
-  TREENODE* n = lock_nodes(d);
-  if (!n) return i;
-  int r = next_node(d, n, i);
-  unlock_nodes(d);
-  return r;
+  const NodeLock n(d);
+  return n ? next_node(d, n.get(), i) : i;
 }
 
 bool shown(TreeData* d, int i) {
-  TREENODE* n = lock_nodes(d);
-  if (!n) return false;
-  bool r = display_node(d, n, i);
-  unlock_nodes(d);
-  return r;
+  const NodeLock n(d);
+  return n && display_node(d, n.get(), i);
 }
 
-bool lockable(TreeData* d) {
-  if (!lock_nodes(d)) return false;
-  unlock_nodes(d);
-  return true;
-}
+bool lockable(TreeData* d) { return static_cast<bool>(NodeLock(d)); }
 
 // The node on the last filled row, -1 when no row is filled.
 int last_filled(const TreeData* d) {
@@ -50,12 +37,12 @@ void finish(HCTL hctl) {
   fire_change(hctl, d->selected);
 }
 
+}  // namespace
+
 void relayout(HWND hwnd, HCTL hctl) {
   size_list(hwnd, hctl);
   vert_set_position(hwnd, hctl);
 }
-
-}  // namespace
 
 int press_line(const TreeData* d, int y) {
   if (d->rowHeight <= 0) return -1;

@@ -1,87 +1,74 @@
 // The tree's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "tree.h"
 
 VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(TreeData, f))
+#define VX_BLOCK TreeData
 
-// Flag sets of the property list
-constexpr DWORD kDesign = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kKept = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
-constexpr DWORD kPicture = kDesign | PROPF_CHECKMSG;
 constexpr DWORD kRunTime = PROPF_SAVE | PROPF_SETMSG | PROPF_HIDDEN | PROPF_READDATA;
 constexpr DWORD kArray = PROPF_ARRAY | PROPF_SETMSG | PROPF_HIDDEN | PROPF_READMSG;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, kDesign, backColor);
-PROP(ForeColor, COLOR, kDesign, foreColor);
-PROP(PicCols, INTEGER, kKept, picCols);
-PROP(PicRows, INTEGER, kKept, picRows);
-PROP(Picture, PICTURE, kPicture, picture);
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kDesign, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0"
-                                  "4 - Drop Shadow\0"
-                                  "5 - Inset\0",
-                                  5};
-PROP(ShadowColor, COLOR, kDesign, shadowColor);
-PROP(BorderColor, COLOR, kDesign, borderColor);
-const PROPERTYDESC pLoadType = {"LoadType", PROPTYPE_ENUM | kDesign, OFS(loadType), 0, 0,
-                                "0 - Load All Data\0"
-                                "1 - Virtual Mode\0",
-                                1};
-PROP(HeightOffset, INTEGER, kDesign, heightOffset);
-PROP(TextXOffset, INTEGER, kDesign, textXOffset);
-PROP(TextYOffset, INTEGER, kDesign, textYOffset);
-PROP(PictureClose, PICTURE, kPicture, picClose);
-PROP(PictureMinus, PICTURE, kPicture, picMinus);
-PROP(PictureOpen, PICTURE, kPicture, picOpen);
-PROP(PicturePlus, PICTURE, kPicture, picPlus);
-PROP(PictureLeaf, PICTURE, kPicture, picLeaf);
-const PROPERTYDESC pPictureType = {"PictureType", PROPTYPE_ENUM | kDesign, OFS(pictureType), 0, 0,
-                                   "0 - Text Only\0"
-                                   "1 - Plus/Minus and Text\0"
-                                   "2 - Picture and Text\0"
-                                   "3 - Plus/Minus, Picture, and Text\0",
-                                   3};
-PROP(TreeLines, BOOLEAN, kDesign, treeLines);
-PROP(TreeLineColor, COLOR, kDesign, treeLineColor);
-PROP(PicXOffset, INTEGER, kDesign, picXOffset);
-PROP(PicYOffset, INTEGER, kDesign, picYOffset);
-PROP(SelectedBackColor, COLOR, kDesign, selBackColor);
-PROP(SelectedTextColor, COLOR, kDesign, selTextColor);
-PROP(Selected, INTEGER, kKept, selected);
-PROP(Text, STRING, kRunTime, text);
-PROP(HighlightAll, BOOLEAN, kDesign, highlightAll);
-PROP(MultiLine, BOOLEAN, kDesign, multiLine);
-PROP(MultiSelect, BOOLEAN, kDesign, multiSelect);
-PROP(ListCount, INTEGER, kRunTime, listCount);
-PROP(ReDraw, BOOLEAN, kRunTime, reDraw);
-PROP(AddNode, STRING, kRunTime, addNode);
-PROP(RemoveNode, INTEGER, kRunTime, removeNode);
-PROP(ClearNodes, BOOLEAN, kRunTime, clearNodes);
-PROP(GetInfo, INTEGER, kRunTime, getInfo);
-PROP(Level, INTEGER, kRunTime, level);
-PROP(NodeBack, COLOR, kRunTime, nodeBack);
-PROP(NodeFore, COLOR, kRunTime, nodeFore);
-PROP(NodePicture, INTEGER, kRunTime, nodePicture);
-PROP(NodePicExpand, INTEGER, kRunTime, nodePicExpand);
-PROP(NodeExpand, BOOLEAN, kRunTime, nodeExpand);
-PROP(NodePicSelect, INTEGER, kRunTime, nodePicSelect);
-PROP(GetNode, INTEGER, kRunTime, getNode);
-PROP(NodeDragOver, INTEGER, kRunTime, nodeDragOver);
-PROP(NodeDragDrop, INTEGER, kRunTime, nodeDragDrop);
-PROP(NodeIndex, INTEGER, kRunTime, nodeIndex);
-PROP(SuppressLines, INTEGER, kDesign, suppressLines);
-PROP(NodeSelected, BOOLEAN, kArray, nodeSelected);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP_FLAGS(PicCols, INTEGER, kKept, picCols);
+VX_PROP_FLAGS(PicRows, INTEGER, kKept, picRows);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP_ENUM(LoadType, loadType,
+             "0 - Load All Data\0"
+             "1 - Virtual Mode\0",
+             1);
+VX_PROP(HeightOffset, INTEGER, heightOffset);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP_PICTURE(PictureClose, picClose);
+VX_PROP_PICTURE(PictureMinus, picMinus);
+VX_PROP_PICTURE(PictureOpen, picOpen);
+VX_PROP_PICTURE(PicturePlus, picPlus);
+VX_PROP_PICTURE(PictureLeaf, picLeaf);
+VX_PROP_ENUM(PictureType, pictureType,
+             "0 - Text Only\0"
+             "1 - Plus/Minus and Text\0"
+             "2 - Picture and Text\0"
+             "3 - Plus/Minus, Picture, and Text\0",
+             3);
+VX_PROP(TreeLines, BOOLEAN, treeLines);
+VX_PROP(TreeLineColor, COLOR, treeLineColor);
+VX_PROP(PicXOffset, INTEGER, picXOffset);
+VX_PROP(PicYOffset, INTEGER, picYOffset);
+VX_PROP(SelectedBackColor, COLOR, selBackColor);
+VX_PROP(SelectedTextColor, COLOR, selTextColor);
+VX_PROP_FLAGS(Selected, INTEGER, kKept, selected);
+VX_PROP_FLAGS(Text, STRING, kRunTime, text);
+VX_PROP(HighlightAll, BOOLEAN, highlightAll);
+VX_PROP(MultiLine, BOOLEAN, multiLine);
+VX_PROP(MultiSelect, BOOLEAN, multiSelect);
+VX_PROP_FLAGS(ListCount, INTEGER, kRunTime, listCount);
+VX_PROP_FLAGS(ReDraw, BOOLEAN, kRunTime, reDraw);
+VX_PROP_FLAGS(AddNode, STRING, kRunTime, addNode);
+VX_PROP_FLAGS(RemoveNode, INTEGER, kRunTime, removeNode);
+VX_PROP_FLAGS(ClearNodes, BOOLEAN, kRunTime, clearNodes);
+VX_PROP_FLAGS(GetInfo, INTEGER, kRunTime, getInfo);
+VX_PROP_FLAGS(Level, INTEGER, kRunTime, level);
+VX_PROP_FLAGS(NodeBack, COLOR, kRunTime, nodeBack);
+VX_PROP_FLAGS(NodeFore, COLOR, kRunTime, nodeFore);
+VX_PROP_FLAGS(NodePicture, INTEGER, kRunTime, nodePicture);
+VX_PROP_FLAGS(NodePicExpand, INTEGER, kRunTime, nodePicExpand);
+VX_PROP_FLAGS(NodeExpand, BOOLEAN, kRunTime, nodeExpand);
+VX_PROP_FLAGS(NodePicSelect, INTEGER, kRunTime, nodePicSelect);
+VX_PROP_FLAGS(GetNode, INTEGER, kRunTime, getNode);
+VX_PROP_FLAGS(NodeDragOver, INTEGER, kRunTime, nodeDragOver);
+VX_PROP_FLAGS(NodeDragDrop, INTEGER, kRunTime, nodeDragDrop);
+VX_PROP_FLAGS(NodeIndex, INTEGER, kRunTime, nodeIndex);
+VX_PROP(SuppressLines, INTEGER, suppressLines);
+VX_PROP_FLAGS(NodeSelected, BOOLEAN, kArray, nodeSelected);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),          // 0
@@ -108,7 +95,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTUNDER),     // 21
     PPROP_STD(STDPROP_FONTSIZE),      // 22
     PPROP_STD(STDPROP_HELPCONTEXTID), // 23
-    &pAbout,                          // 24
+    VX_ABOUT,                         // 24
     &pPicCols,
     &pPicRows,
     &pPicture,

@@ -345,37 +345,30 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
 
 void sync_scroll_pos(HCTL hctl) {
   TreeData* d = data(hctl);
-  TREENODE* n = lock_nodes(d);
-  if (!n) return;
-  sync_scroll(d, n);
-  unlock_nodes(d);
+  if (const NodeLock n(d); n) sync_scroll(d, n.get());
 }
 
 void test_end(HCTL hctl) {
   TreeData* d = data(hctl);
-  TREENODE* n = lock_nodes(d);
-  if (!n) return;
-  if (d->listCount > 0) test_end_node(d, n);
-  unlock_nodes(d);
+  if (const NodeLock n(d); n && d->listCount > 0) test_end_node(d, n.get());
 }
 
 void relevel(HCTL hctl, int v, bool middle) {
   TreeData* d = data(hctl);
-  TREENODE* n = lock_nodes(d);
-  if (!n) return;
   Errors err;
-  if (middle) move_insert_level(d, n, v, err);
-  else change_node_level(d, n, v, err);
-  unlock_nodes(d);
-  err.fire(hctl);
+  {
+    const NodeLock n(d);
+    if (!n) return;
+    if (middle) move_insert_level(d, n.get(), v, err);
+    else change_node_level(d, n.get(), v, err);
+  }
+  err.fire(hctl);  // after the unlock: a handler may change the blocks
 }
 
 void shift_node(HCTL hctl, int to, int from) {
   TreeData* d = data(hctl);
-  TREENODE* n = lock_nodes(d);
-  if (!n) return;
-  if (to >= 0 && to < d->listCount && from >= 0 && from < d->listCount) n[to] = n[from];
-  unlock_nodes(d);
+  const NodeLock n(d);
+  if (n && to >= 0 && to < d->listCount && from >= 0 && from < d->listCount) n[to] = n[from];
 }
 
 void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
@@ -495,8 +488,7 @@ void collapse_node(HCTL hctl, HWND hwnd, int s) {
   }
   unlock_nodes(d);
   if (count > 0) {
-    size_list(hwnd, hctl);
-    vert_set_position(hwnd, hctl);
+    relayout(hwnd, hctl);
     fire_index(hctl, TE_COLLAPSE, s);
   }
 }
@@ -530,8 +522,7 @@ void remove_node(HCTL hctl, HWND hwnd) {
   if (m == d->listCount) {
     unlock_nodes(d);
     delete_all_nodes(d);
-    size_list(hwnd, hctl);
-    vert_set_position(hwnd, hctl);
+    relayout(hwnd, hctl);
     InvalidateRect(hwnd, nullptr, FALSE);
     return;
   }
@@ -584,8 +575,7 @@ void remove_node(HCTL hctl, HWND hwnd) {
     d->textUsed -= shift;
     if (HGLOBAL h = GlobalReAlloc(d->hText, d->textUsed ? d->textUsed : 1, GMEM_MOVEABLE)) d->hText = h;
   }
-  size_list(hwnd, hctl);
-  vert_set_position(hwnd, hctl);
+  relayout(hwnd, hctl);
 }
 
 void delete_all_nodes(TreeData* d) {

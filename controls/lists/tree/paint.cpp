@@ -3,6 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include <vxdraw.h>
+#include <vxmodel.h>
+
 #include "tree.h"
 
 namespace tree {
@@ -36,15 +39,12 @@ void measure(HCTL hctl, HPIC TreeData::*field, PicSize TreeData::*size, PicSize 
 
 }  // namespace
 
-void calc_border_width(TreeData* d) {
-  static const int16_t kWidths[6][4] = {
-      {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}, {2, 1, 1, 2}, {1, 3, 1, 3}, {2, 1, 2, 2}};  // top, bottom, left, right
-  if (!d || d->borderType >= 6) return;
-  const int16_t* w = kWidths[d->borderType];
-  d->borderTop = w[0];
-  d->borderBottom = w[1];
-  d->borderLeft = w[2];
-  d->borderRight = w[3];
+void calc_border_width(HCTL hctl) {
+  // The tree's own widths: None keeps a pixel, Raised and Lowered are thinner
+  // at the bottom and left.
+  static const vx::BorderWidths kWidths[6] = {
+      {1, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 1, 2}, {2, 1, 1, 2}, {1, 3, 1, 3}, {2, 1, 2, 2}};
+  vx::calc_border_width(kBorder, kWidths, 6, hctl);
 }
 
 void builtin_pic_sizes(TreeData* d) {
@@ -131,7 +131,7 @@ namespace {
 struct PaintKit {
   HCTL hctl;
   HDC dc;
-  HDC mem;           // memory context the pictures are copied from
+  const vx::BitmapSource* source;  // the pictures are copied through it
   COLORREF fore, selBack, selText, lines;
   HBITMAP plus, minus, open, close, leaf, grid;  // bitmaps of the picture properties, 0 = built-in
   HINSTANCE inst;
@@ -146,15 +146,8 @@ void blit(PaintKit& k, HBITMAP bmp, const char* builtin, int x, int y, int w, in
   HBITMAP loaded = 0;
   if (!bmp) bmp = loaded = LoadBitmap(k.inst, builtin);
   if (!bmp) return;
-  HGDIOBJ old = SelectObject(k.mem, bmp);
-  BitBlt(k.dc, x, y, w, h, k.mem, sx, sy, SRCCOPY);
-  SelectObject(k.mem, old);
+  k.source->copy(bmp, x, y, w, h, sx, sy);
   if (loaded) DeleteObject(loaded);
-}
-
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-  MoveTo(dc, x0, y0);
-  LineTo(dc, x1, y1);
 }
 
 int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int L, int H, int t, int X) {
@@ -185,10 +178,8 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
     if (vx::picture_cell_origin(static_cast<int16_t>(cell), d->picCols, d->picRows, d->cellWidth, d->cellHeight,
                                 &src)) {
       const int cw = d->cellWidth, ch = d->cellHeight;
-      HGDIOBJ old = SelectObject(k.mem, k.grid);
-      BitBlt(k.dc, X + H * L + result + (H - cw) / 2 + d->picXOffset + 1, t + (H - ch) / 2 + d->picYOffset + 1, cw,
-             ch, k.mem, src.x, src.y, SRCCOPY);
-      SelectObject(k.mem, old);
+      k.source->copy(k.grid, X + H * L + result + (H - cw) / 2 + d->picXOffset + 1,
+                     t + (H - ch) / 2 + d->picYOffset + 1, cw, ch, src.x, src.y);
       result += cw + 2;
     }
   }
@@ -198,8 +189,7 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
 int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R, int j) {
   const int H = R.bottom - R.top;
   const int L = n[j].level;
-  HPEN pen = CreatePen(PS_SOLID, 0, k.lines);
-  HGDIOBJ oldPen = SelectObject(k.dc, pen);
+  const vx::ScopedPen pen(k.dc, PS_SOLID, 0, k.lines);
   auto x = [&](int level) { return R.left + H * (level - 1) + H / 2; };
   auto drawn = [&](int level) { return d->treeLines && d->suppressLines < level; };
   const int y = R.top + H / 2;
@@ -208,9 +198,9 @@ int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R,
   for (int lv = L; lv >= 1; --lv) {
     if (lv == L) {
       if (drawn(lv)) {
-        line(k.dc, x(lv), y, R.left + H * lv, y);
-        if (n[j].lastSibling) line(k.dc, x(lv), y, x(lv), R.top - 1);
-        else line(k.dc, x(lv), R.top, x(lv), R.bottom);
+        vx::line(k.dc, x(lv), y, R.left + H * lv, y);
+        if (n[j].lastSibling) vx::line(k.dc, x(lv), y, x(lv), R.top - 1);
+        else vx::line(k.dc, x(lv), R.top, x(lv), R.bottom);
       }
       const int pt = picture_type(d);
       if (drawn(lv) || pt == 1 || pt == 3) acc += H + paint_bitmaps(k, d, n, j, L, H, R.top, R.left);
@@ -221,12 +211,10 @@ int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R,
         int p = n[anc].parent;
         anc = p >= 0 && p < anc ? p : -1;
       }
-      if (anc >= 0 && n[anc].level == lv && !n[anc].lastSibling && drawn(lv)) line(k.dc, x(lv), R.top, x(lv), R.bottom);
+      if (anc >= 0 && n[anc].level == lv && !n[anc].lastSibling && drawn(lv)) vx::line(k.dc, x(lv), R.top, x(lv), R.bottom);
       acc += H;
     }
   }
-  SelectObject(k.dc, oldPen);
-  DeleteObject(pen);
   return acc + 1;
 }
 
@@ -238,12 +226,6 @@ void draw_text(HDC dc, const TreeData* d, const char* text, RECT T) {
     if ((m.right - m.left) - 2 > T.right - T.left || std::strchr(text, '\n')) format = DT_WORDBREAK | DT_VCENTER;
   }
   DrawText(dc, text, -1, &T, format);
-}
-
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
 }
 
 void paint_design(HCTL hctl, HDC dc, const RECT& r) {
@@ -278,7 +260,8 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
   for (int i = 0; i < 6; ++i) bmps[i] = bitmap_of(pics[i]);
   k.plus = bmps[0], k.minus = bmps[1], k.open = bmps[2], k.close = bmps[3], k.leaf = bmps[4], k.grid = bmps[5];
   k.inst = vx::frame_state().instance;
-  k.mem = CreateCompatibleDC(dc);
+  const vx::BitmapSource source(dc);
+  k.source = &source;
   d = data(hctl);
 
   for (int16_t& row : d->rows) row = -1;
@@ -295,8 +278,8 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     R.right = rows_right(hwnd, d, r.right);
     RECT S = R;
     const bool sel = check_select(d, n, j);
-    if (sel && d->highlightAll) fill(dc, R, k.selBack);
-    else if (n[j].back != TREE_NO_COLOR) fill(dc, R, n[j].back);
+    if (sel && d->highlightAll) vx::fill(dc, R, k.selBack);
+    else if (n[j].back != TREE_NO_COLOR) vx::fill(dc, R, n[j].back);
     const int w = draw_lines(k, d, n, R, j);
     RECT T;
     T.left = static_cast<int16_t>(r.left + w + d->textXOffset);
@@ -304,7 +287,7 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     T.bottom = static_cast<int16_t>(R.bottom + d->textYOffset);
     T.right = R.right;
     if (!d->highlightAll) S.left = static_cast<int16_t>(T.left - 2);
-    if (sel && !d->highlightAll) fill(dc, S, k.selBack);
+    if (sel && !d->highlightAll) vx::fill(dc, S, k.selBack);
     if (d->hasFocus && j == d->selected) DrawFocusRect(dc, &S);
     SetTextColor(dc, sel ? k.selText : n[j].fore != TREE_NO_COLOR ? n[j].fore : k.fore);
 
@@ -314,11 +297,7 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
       // The handler may change the tree: nothing stays locked across it, and
       // the walk goes on with what the tree holds afterwards.
       unlock_nodes(d);
-      if (d->text) {
-        HOSTSTRING old = d->text;
-        d->text = 0;
-        HOSTFREESTRING(old);
-      }
+      vx::free_string(hctl, kTextField);
       fire_index(hctl, TE_GETNODE, j);
       d = data(hctl);
       have = false;
@@ -343,7 +322,22 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
     ++i;
   }
   if (n) unlock_nodes(d);
-  DeleteDC(k.mem);
+}
+
+void paint_face(HWND hwnd, HCTL hctl, HDC mem, const RECT& rc) {
+  vx::fill(mem, rc, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
+
+  TreeData* d = data(hctl);
+  RECT r = rc;
+  r.left = static_cast<int16_t>(r.left + d->borderLeft);
+  r.top = static_cast<int16_t>(r.top + d->borderTop);
+  {
+    const vx::Selected font(mem, d->font ? d->font : GetStockObject(SYSTEM_FONT));
+    SetBkMode(mem, TRANSPARENT);
+    if (HOSTMODE() == HOSTMODE_DESIGN) paint_design(hctl, mem, r);
+    else if (data(hctl)->hNodes) paint_rows(hwnd, hctl, mem, r);
+  }
+  paint_border(hwnd, hctl, mem);
 }
 
 }  // namespace
@@ -351,32 +345,10 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
 void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  HDC mem = CreateCompatibleDC(hdc);
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, rc.right, rc.bottom);
-  if (!mem || !bmp) {
-    if (mem) DeleteDC(mem);
-    if (bmp) DeleteObject(bmp);
-    return;
+  {
+    vx::OffscreenBuffer buf(hdc, rc.right, rc.bottom);
+    paint_face(hwnd, hctl, buf.dc(), rc);
   }
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  fill(mem, rc, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
-
-  TreeData* d = data(hctl);
-  RECT r = rc;
-  r.left = static_cast<int16_t>(r.left + d->borderLeft);
-  r.top = static_cast<int16_t>(r.top + d->borderTop);
-  HFONT font = d->font ? d->font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-  HGDIOBJ oldFont = SelectObject(mem, font);
-  SetBkMode(mem, TRANSPARENT);
-  if (HOSTMODE() == HOSTMODE_DESIGN) paint_design(hctl, mem, r);
-  else if (data(hctl)->hNodes) paint_rows(hwnd, hctl, mem, r);
-  SelectObject(mem, oldFont);
-  paint_border(hwnd, hctl, mem);
-
-  BitBlt(hdc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
   vert_set_position(hwnd, hctl);
 }
 

@@ -240,6 +240,27 @@ void unlock_text(TreeData* d);
 // Node i's text, cut to TREE_TEXT_MAX characters ("" when there is none).
 void node_text(TreeData* d, const TREENODE* nodes, int i, char* out, int size);
 
+// The node block locked for a scope; false (and get() null) without one.
+class NodeLock {
+ public:
+  explicit NodeLock(TreeData* d) : d_(d), nodes_(lock_nodes(d)) {}
+  ~NodeLock() {
+    if (nodes_) unlock_nodes(d_);
+  }
+  NodeLock(const NodeLock&) = delete;
+  NodeLock& operator=(const NodeLock&) = delete;
+  explicit operator bool() const { return nodes_ != nullptr; }
+  TREENODE* get() const { return nodes_; }
+  TREENODE& operator[](int i) const { return nodes_[i]; }
+
+ private:
+  TreeData* d_;
+  TREENODE* nodes_;
+};
+
+// The HOSTSTRING field of Text.
+constexpr WORD kTextField = offsetof(TreeData, text);
+
 // Events
 void fire_change(HCTL hctl, int index);
 void fire_error(HCTL hctl, int index, int error);
@@ -267,7 +288,7 @@ void remove_node(HCTL hctl, HWND hwnd);
 void delete_all_nodes(TreeData* d);
 
 // Layout and painting (paint.cpp)
-void calc_border_width(TreeData* d);
+void calc_border_width(HCTL hctl);
 void get_pic_size(HCTL hctl);
 void get_pic_plus(HCTL hctl);
 void get_pic_minus(HCTL hctl);
@@ -288,6 +309,8 @@ void invalidate_list(HWND hwnd, const TreeData* d);
 bool is_vscroll(HWND hwnd, const TreeData* d);
 void vert_get_position(HWND hwnd, const TreeData* d, RECT* r);
 void vert_set_position(HWND hwnd, HCTL hctl);
+// The rows and the scroll bar laid out again (size_list, then vert_set_position).
+void relayout(HWND hwnd, HCTL hctl);
 void vert_set_range(TreeData* d, int maximum);
 void set_scroll_pos(TreeData* d, int pos);
 int scroll_pos(const TreeData* d);

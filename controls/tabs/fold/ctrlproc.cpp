@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <tabchange.h>
+#include <vxmodel.h>
 
 #include "fold.h"
 
@@ -20,26 +21,15 @@ const vx::TabChangeBinding kTabChange = {offsetof(FoldData, selectedTab), offset
 
 void invalidate(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
-HOSTSTRING* string_field(FoldData* d, WPARAM prop) {
+// The HOSTSTRING field of a string property.
+WORD string_offset(WPARAM prop) {
   switch (prop) {
-    case FP_CAPTION: return &d->caption;
-    case FP_BACKSEQUENCE: return &d->backSequence;
-    case FP_TEXTSEQUENCE: return &d->textSequence;
-    case FP_PICSEQUENCE: return &d->picSequence;
-    case FP_DISABLESEQUENCE: return &d->disableSequence;
-    default: return nullptr;
+    case FP_BACKSEQUENCE: return offsetof(FoldData, backSequence);
+    case FP_TEXTSEQUENCE: return offsetof(FoldData, textSequence);
+    case FP_PICSEQUENCE: return offsetof(FoldData, picSequence);
+    case FP_DISABLESEQUENCE: return offsetof(FoldData, disableSequence);
+    default: return offsetof(FoldData, caption);
   }
-}
-
-// Replaces a string property's HOSTSTRING; the new one is made first, since
-// the text may be the old string's own.
-void replace_string(HCTL hctl, WPARAM prop, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  FoldData* d = data(hctl);
-  HOSTSTRING* field = string_field(d, prop);
-  HOSTSTRING old = *field;
-  *field = hs;
-  if (old) HOSTFREESTRING(old);
 }
 
 void start_values(HCTL hctl) {
@@ -72,19 +62,14 @@ void start_values(HCTL hctl) {
   d->disableColor = 0x00808080;
   d->picRows = d->picCols = 1;
   d->caption = 0;
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), "vxFold");
-  data(hctl)->caption = hs;
+  vx::replace_string(hctl, offsetof(FoldData, caption), "vxFold");
 }
 
 void destroy(HCTL hctl) {
-  FoldData* d = data(hctl);
-  HOSTSTRING strings[5] = {d->caption, d->backSequence, d->textSequence, d->disableSequence, d->picSequence};
-  HPIC pic = d->picture;
-  d->caption = d->backSequence = d->textSequence = d->disableSequence = d->picSequence = 0;
-  d->picture = 0;
-  for (HOSTSTRING s : strings)
-    if (s) HOSTFREESTRING(s);
-  if (pic) HOSTFREEPICTURE(pic);
+  vx::free_owned(hctl,
+                 {offsetof(FoldData, caption), offsetof(FoldData, backSequence), offsetof(FoldData, textSequence),
+                  offsetof(FoldData, disableSequence), offsetof(FoldData, picSequence)},
+                 {offsetof(FoldData, picture)});
 }
 
 LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
@@ -96,7 +81,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
     case FP_TEXTSEQUENCE:
     case FP_PICSEQUENCE:
     case FP_DISABLESEQUENCE:
-      replace_string(hctl, prop, reinterpret_cast<const char*>(lp));
+      vx::replace_string(hctl, string_offset(prop), reinterpret_cast<const char*>(lp));
       if (prop == FP_DISABLESEQUENCE) data(hctl)->paintOffscreen = 1;
       INVALIDATETABS(hwnd, hctl);
       return 0;
@@ -170,16 +155,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    PAINTCTRL(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) PAINTCTRL(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { PAINTCTRL(hwnd, hctl, dc); }
 
 }  // namespace
 
@@ -269,16 +245,13 @@ VXAPI LRESULT FOLDCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       invalidate(hwnd);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) invalidate(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(FoldData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_KEYDOWN:
       FOLDKEYDOWN(hwnd, hctl, static_cast<WORD>(wp));
       break;
@@ -295,11 +268,10 @@ VXAPI LRESULT FOLDCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
-      return wp == FP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {FP_PICTURE});
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, FP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, FP_ABOUT);
+      return vx::about_reply(hctl, hwnd, FP_ABOUT, msg, wp, lp);
     default:
       break;
   }

@@ -142,6 +142,8 @@ VXAPI void PAINTCLIP(HCTL hctl, HDC hdc, int16_t cell, const RECT* tab, BOOL sel
 
 namespace fold {
 
+inline int16_t i16(long v) { return static_cast<int16_t>(v); }
+
 inline FoldData* data(HCTL hctl) { return static_cast<FoldData*>(HOSTDEREFCONTROL(hctl)); }
 inline int tab_side(const FoldData* d) { return d->tabSide & 0xFF; }
 inline int pic_position(const FoldData* d) { return d->picPosition & 0xFF; }

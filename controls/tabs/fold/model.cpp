@@ -1,82 +1,76 @@
 // The tab folder's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "fold.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(FoldData, f))
+#define VX_BLOCK FoldData
 
 // The host stores a value (kHost) or only the control does (kControl); all are
 // saved, read from the block and followed by HM_SETPROPERTY. The string
 // properties carry PROPF_STOREDATA as well; the control keeps their HOSTSTRINGs.
 constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
-constexpr DWORD kPicture = kHost | PROPF_CHECKMSG;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-#define ENUMPROP(name, field, texts, max) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_ENUM | kHost, OFS(field), 0, 0, texts, max}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, kHost, backColor);
-PROP(Caption, STRING, kHost, caption);
-PROP(TabColor, COLOR, kHost, tabColor);
-PROP(TextColor, COLOR, kHost, textColor);
-PROP(UnTabColor, COLOR, kHost, unTabColor);
-PROP(UnTextColor, COLOR, kHost, unTextColor);
-PROP(CustomColor1, COLOR, kHost, customColor[0]);
-PROP(CustomColor2, COLOR, kHost, customColor[1]);
-PROP(CustomColor3, COLOR, kHost, customColor[2]);
-PROP(CustomColor4, COLOR, kHost, customColor[3]);
-PROP(CustomColor5, COLOR, kHost, customColor[4]);
-PROP(Picture, PICTURE, kPicture, picture);
-ENUMPROP(PicPosition, picPosition,
-         "0 - None\0"
-         "1 - Top\0"
-         "2 - Bottom\0"
-         "3 - Left\0"
-         "4 - Right\0",
-         4);
-PROP(PicCols, INTEGER, kHost, picCols);
-PROP(PicRows, INTEGER, kHost, picRows);
-PROP(SelectedFontBold, BOOLEAN, kHost, selFontBold);
-PROP(SelectedFontItalic, BOOLEAN, kHost, selFontItalic);
-PROP(SelectedFontStrikeOut, BOOLEAN, kHost, selFontStrikeOut);
-PROP(SelectedFontUnderline, BOOLEAN, kHost, selFontUnderline);
-PROP(SelectedTab, INTEGER, kControl, selectedTab);
-ENUMPROP(TabSide, tabSide,
-         "0 - Top\0"
-         "1 - Bottom\0"
-         "2 - Left\0"
-         "3 - Right\0",
-         3);
-PROP(TabHeight, INTEGER, kHost, tabHeight);
-PROP(TabWidth, INTEGER, kHost, tabWidth);
-PROP(Levels, INTEGER, kHost, levels);
-PROP(LevelOffset, INTEGER, kHost, levelOffset);
-PROP(Amount, INTEGER, kHost, amount);
-PROP(FixedSize, BOOLEAN, kHost, fixedSize);
-PROP(BackSequence, STRING, kHost, backSequence);
-PROP(TextSequence, STRING, kHost, textSequence);
-PROP(TextXOffset, INTEGER, kHost, textXOffset);
-PROP(TextYOffset, INTEGER, kHost, textYOffset);
-PROP(PicSequence, STRING, kHost, picSequence);
-PROP(PicXOffset, INTEGER, kHost, picXOffset);
-PROP(PicYOffset, INTEGER, kHost, picYOffset);
-ENUMPROP(TabBorder, tabBorder,
-         "0 - None\0"
-         "1 - Raised\0",
-         1);
-PROP(TabLine, BOOLEAN, kHost, tabLine);
-PROP(DisableSequence, STRING, kHost, disableSequence);
-PROP(DisableColor, COLOR, kHost, disableColor);
-ENUMPROP(TextAngle, textAngle,
-         "0 - 0 Degrees (Normal)\0"
-         "1 - 90 Degrees\0"
-         "2 - 180 Degrees\0"
-         "3 - 270 Degrees\0",
-         3);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(Caption, STRING, caption);
+VX_PROP(TabColor, COLOR, tabColor);
+VX_PROP(TextColor, COLOR, textColor);
+VX_PROP(UnTabColor, COLOR, unTabColor);
+VX_PROP(UnTextColor, COLOR, unTextColor);
+VX_PROP(CustomColor1, COLOR, customColor[0]);
+VX_PROP(CustomColor2, COLOR, customColor[1]);
+VX_PROP(CustomColor3, COLOR, customColor[2]);
+VX_PROP(CustomColor4, COLOR, customColor[3]);
+VX_PROP(CustomColor5, COLOR, customColor[4]);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP_ENUM(PicPosition, picPosition,
+             "0 - None\0"
+             "1 - Top\0"
+             "2 - Bottom\0"
+             "3 - Left\0"
+             "4 - Right\0",
+             4);
+VX_PROP(PicCols, INTEGER, picCols);
+VX_PROP(PicRows, INTEGER, picRows);
+VX_PROP(SelectedFontBold, BOOLEAN, selFontBold);
+VX_PROP(SelectedFontItalic, BOOLEAN, selFontItalic);
+VX_PROP(SelectedFontStrikeOut, BOOLEAN, selFontStrikeOut);
+VX_PROP(SelectedFontUnderline, BOOLEAN, selFontUnderline);
+VX_PROP_FLAGS(SelectedTab, INTEGER, kControl, selectedTab);
+VX_PROP_ENUM(TabSide, tabSide,
+             "0 - Top\0"
+             "1 - Bottom\0"
+             "2 - Left\0"
+             "3 - Right\0",
+             3);
+VX_PROP(TabHeight, INTEGER, tabHeight);
+VX_PROP(TabWidth, INTEGER, tabWidth);
+VX_PROP(Levels, INTEGER, levels);
+VX_PROP(LevelOffset, INTEGER, levelOffset);
+VX_PROP(Amount, INTEGER, amount);
+VX_PROP(FixedSize, BOOLEAN, fixedSize);
+VX_PROP(BackSequence, STRING, backSequence);
+VX_PROP(TextSequence, STRING, textSequence);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP(PicSequence, STRING, picSequence);
+VX_PROP(PicXOffset, INTEGER, picXOffset);
+VX_PROP(PicYOffset, INTEGER, picYOffset);
+VX_PROP_ENUM(TabBorder, tabBorder,
+             "0 - None\0"
+             "1 - Raised\0",
+             1);
+VX_PROP(TabLine, BOOLEAN, tabLine);
+VX_PROP(DisableSequence, STRING, disableSequence);
+VX_PROP(DisableColor, COLOR, disableColor);
+VX_PROP_ENUM(TextAngle, textAngle,
+             "0 - 0 Degrees (Normal)\0"
+             "1 - 90 Degrees\0"
+             "2 - 180 Degrees\0"
+             "3 - 270 Degrees\0",
+             3);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -103,7 +97,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTSIZE),       // 21
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 22
     &pCaption,                         // 23
-    &pAbout,
+    VX_ABOUT, 
     &pTabColor,
     &pTextColor,
     &pUnTabColor,

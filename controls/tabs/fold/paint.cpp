@@ -5,20 +5,21 @@
 #include <initializer_list>
 #include <string>
 
+#include <vxdraw.h>
+#include <vxreal.h>
+
 #include "fold.h"
 
 namespace fold {
 namespace {
 
-constexpr long double kDegToRad = 0.01746027777777778;
 constexpr COLORREF kGrey = 0x00808080;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kBlack = 0x00000000;
 
-int16_t i16(long v) { return static_cast<int16_t>(v); }
 
 // A product of an integer and a real constant, truncated toward zero.
-int16_t scaled(int v, double k) { return i16(static_cast<long>(static_cast<long double>(v) * k)); }
+int16_t scaled(int v, double k) { return i16(vx::rmul(v, k)); }
 
 void polyline(HDC dc, HGDIOBJ pen, std::initializer_list<POINT> pts) {
   SelectObject(dc, pen);
@@ -261,7 +262,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
   if (entry.empty()) return 0;
 
   HFONT created = 0;
-  HGDIOBJ previous = 0;
   int height = 0;  // the font height the rotated placement uses
   LOGFONT lf{};
   if (d->font && GetObject(d->font, sizeof lf, &lf)) {
@@ -273,7 +273,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     }
     lf.lfEscapement = static_cast<int16_t>(a * 10);
     created = CreateFontIndirect(&lf);
-    if (created) previous = SelectObject(hdc, created);
     height = lf.lfHeight;
   } else {
     // No font of its own: the placement uses the character height of the
@@ -281,6 +280,7 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     TEXTMETRIC tm{};
     if (GetTextMetrics(hdc, &tm)) height = -(tm.tmHeight - tm.tmInternalLeading);
   }
+  const vx::Owned font(hdc, created);
 
   RECT rc = *tab;
   OffsetRect(&rc, d->textXOffset, d->textYOffset);
@@ -297,9 +297,9 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     DrawText(hdc, entry.c_str(), -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
   } else {
     const int half = LOWORD(GetTextExtent(hdc, entry.c_str(), static_cast<int>(entry.size()))) / 2;
-    const long double r = a * kDegToRad;
-    const long P = static_cast<long>(half * cosl(r)), Q = static_cast<long>(half * sinl(r));
-    const long U = static_cast<long>(height * sinl(r)), V = static_cast<long>(height * cosl(r));
+    const vx::real r = vx::rradians(a);
+    const long P = vx::rcos(half, r), Q = vx::rsin(half, r);
+    const long U = vx::rsin(height, r), V = vx::rcos(height, r);
     TextOut(hdc, i16(mx - P + U / 2), i16(my + Q + V / 2), entry.c_str(), static_cast<int>(entry.size()));
   }
 
@@ -325,10 +325,6 @@ VXAPI int16_t TABTEXT(HCTL hctl, HDC hdc, int16_t n, BOOL selected, const RECT* 
     DrawFocusRect(hdc, &focus);
   }
 
-  if (created) {
-    SelectObject(hdc, previous);
-    DeleteObject(created);
-  }
   return i16(static_cast<long>(entry.size()));
 }
 
@@ -363,14 +359,7 @@ VXAPI void PAINTCLIP(HCTL hctl, HDC hdc, int16_t cell, const RECT* tab, BOOL sel
   PICTUREINFO info;
   vx::read_picture(pic, &info);
   if (info.type != PICTYPE_BITMAP || !info.handle) return;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, info.handle);
-  if (old) {
-    BitBlt(hdc, i16(x), i16(y), i16(cw), i16(ch), mem, origin.x, origin.y, SRCCOPY);
-    SelectObject(mem, old);
-  }
-  DeleteDC(mem);
+  vx::blit_bitmap(hdc, info.handle, i16(x), i16(y), i16(cw), i16(ch), origin.x, origin.y);
 }
 
 VXAPI void PAINTTABS(HCTL hctl, HDC hdc, const RECT* card, int16_t level) {
@@ -471,44 +460,22 @@ VXAPI void PAINTCTRL(HWND hwnd, HCTL hctl, HDC hdc) {
   if (!d || !hdc || !IsWindow(hwnd)) return;
   GetClientRect(hwnd, &client);
   const int W = client.right, H = client.bottom;
-  HDC target = hdc, mem = 0;
-  HBITMAP bmp = 0;
-  HGDIOBJ oldBmp = 0;
-  if (d->paintOffscreen) {
-    mem = CreateCompatibleDC(hdc);
-    bmp = mem ? CreateCompatibleBitmap(hdc, i16(W), i16(H)) : 0;
-    if (bmp) {
-      oldBmp = SelectObject(mem, bmp);
-      target = mem;
-    } else if (mem) {
-      DeleteDC(mem);  // no bitmap: draw straight into the window
-      mem = 0;
-    }
-  }
-
-  SetBkMode(target, TRANSPARENT);
-  HBRUSH back = CreateSolidBrush(GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
-  FillRect(target, &client, back);
-  DeleteObject(back);
-  d = data(hctl);
-  const int levels = d->levels;
-  for (int i = 0; i < levels; ++i) {
+  {
+    // Off-screen only when asked; without the bitmap straight into the window.
+    vx::OffscreenBuffer buf(hdc, d->paintOffscreen ? i16(W) : 0, d->paintOffscreen ? i16(H) : 0);
+    const HDC target = buf.dc();
+    SetBkMode(target, TRANSPARENT);
+    vx::fill(target, client, GETCONTROLCOLOR(hctl, FP_BACKCOLOR));
     d = data(hctl);
-    const RECT card = card_rect(d, i, W, H);
-    HBRUSH tabBrush = CreateSolidBrush(GETCONTROLCOLOR(hctl, FP_TABCOLOR));
-    HGDIOBJ oldBrush = SelectObject(target, tabBrush);
-    FillRect(target, &card, tabBrush);
-    PAINTBORDER(hctl, target, &card, i + 1 == levels);
-    PAINTTABS(hctl, target, &card, i16(i + 1));
-    SelectObject(target, oldBrush);
-    DeleteObject(tabBrush);
-  }
-
-  if (mem) {
-    BitBlt(hdc, 0, 0, i16(W), i16(H), mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-    DeleteObject(bmp);
-    DeleteDC(mem);
+    const int levels = d->levels;
+    for (int i = 0; i < levels; ++i) {
+      d = data(hctl);
+      const RECT card = card_rect(d, i, W, H);
+      vx::ScopedBrush tabBrush(target, GETCONTROLCOLOR(hctl, FP_TABCOLOR));
+      FillRect(target, &card, static_cast<HBRUSH>(tabBrush.get()));
+      PAINTBORDER(hctl, target, &card, i + 1 == levels);
+      PAINTTABS(hctl, target, &card, i16(i + 1));
+    }
   }
   if ((d = data(hctl))) d->paintOffscreen = 0;
 }

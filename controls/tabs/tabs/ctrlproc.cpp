@@ -1,9 +1,7 @@
 // The page tabs' control procedure: start values, property setters, the
 // caption, the hit test and the two events.
-#include <algorithm>
-#include <cstring>
-
 #include <tabchange.h>
+#include <vxmodel.h>
 
 #include "tabs.h"
 
@@ -86,44 +84,10 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-// The new string is made before the old one is freed: the text may be the
-// old string's own.
-void set_caption(HCTL hctl, const char* text) {
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  TabsData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-}
+const vx::CaptionBinding kCaption = {offsetof(TabsData, caption), true};
 
-const char* caption_text(const TabsData* d) {
-  const char* s = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  return s ? s : "";
-}
-
-LRESULT get_text(const TabsData* d, WPARAM size, LPARAM lp) {
-  char* buf = reinterpret_cast<char*>(lp);
-  if (!buf || size == 0) return 0;
-  if (!d->caption) {
-    buf[0] = 0;
-    return 0;
-  }
-  const char* s = caption_text(d);
-  const size_t n = std::min<size_t>(size, std::strlen(s) + 1);
-  std::memcpy(buf, s, n);
-  buf[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
-
-void paint_message(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    paint(hwnd, hctl, given);
-  } else {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (dc) paint(hwnd, hctl, dc);
-    EndPaint(hwnd, &ps);
-  }
+void paint_message(HCTL hctl, HWND hwnd, WPARAM wp) {
+  vx::paint_message(hctl, hwnd, wp, [](HCTL c, HWND w, HDC dc) { paint(w, c, dc); });
   TabsData* d = data(hctl);
   if (d && d->selectedTab != d->reportedTab) fire_tab_change(hctl);
 }
@@ -178,32 +142,23 @@ VXAPI LRESULT TABSCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       start_values(hwnd, d);
       break;
     case WM_NCDESTROY:
-      if (HOSTSTRING hs = d->caption) {
-        d->caption = 0;
-        HOSTFREESTRING(hs);
-      }
+      vx::free_string(hctl, kCaption.offset);
       break;
     case WM_SIZE:
       GetClientRect(hwnd, &d->client);
       break;
     case WM_SETTEXT:
-      set_caption(hctl, reinterpret_cast<const char*>(lp));
-      erase(hwnd);
-      return 0;
     case WM_GETTEXT:
-      return get_text(d, wp, lp);
     case WM_GETTEXTLENGTH:
-      return d->caption ? static_cast<LRESULT>(std::strlen(caption_text(d))) : 0;
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
-      paint_message(hctl, hwnd, static_cast<HDC>(wp));
+      paint_message(hctl, hwnd, wp);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(TabsData, font), vx::FontRedraw::never, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (hit_test(hctl, static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))))
@@ -212,9 +167,8 @@ VXAPI LRESULT TABSCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, TP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, TP_ABOUT);
+      return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);
     default:
       break;
   }

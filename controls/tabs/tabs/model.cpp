@@ -1,47 +1,43 @@
 // The page tabs' model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "tabs.h"
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(TabsData, f))
+#define VX_BLOCK TabsData
 
-// The host stores a value (kHost) or only the control does (kControl); all are
-// saved, read from the block and followed by HM_SETPROPERTY.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
+// Properties only the control stores (the others the host stores too); all
+// are saved, read from the block and followed by HM_SETPROPERTY.
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
 
-#define PROP(name, type, flags, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | (flags), OFS(field), 0, 0, nullptr, 0}
-#define ENUMPROP(name, field, texts) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_ENUM | kHost, OFS(field), 0, 0, texts, 1}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, kHost, backColor);
-ENUMPROP(TabStyle, tabStyle,
-         "0 - Bottom\0"
-         "1 - Top\0");
-PROP(TabColor, COLOR, kHost, tabColor);
-const PROPERTYDESC pAmount = {"Amount", PROPTYPE_INTEGER | kControl, OFS(amount), 0, 1, nullptr, 0};
-PROP(DistanceApart, INTEGER, kHost, distanceApart);
-PROP(TabWidth, INTEGER, kControl, tabWidth);
-PROP(TabIndentation, INTEGER, kControl, tabIndentation);
-PROP(SelectedTab, INTEGER, kControl, selectedTab);
-PROP(SelectedTabColor, COLOR, kHost, selectedTabColor);
-PROP(SelectedTextColor, COLOR, kHost, selectedTextColor);
-ENUMPROP(SelectedStyle, selectedStyle,
-         "0 - Closed\0"
-         "1 - Open\0");
-PROP(Offset, INTEGER, kControl, offset);
-PROP(TextColor, COLOR, kHost, textColor);
-PROP(SelectedFontBold, BOOLEAN, kHost, selFontBold);
-PROP(SelectedFontItalic, BOOLEAN, kHost, selFontItalic);
-PROP(SelectedFontStrikeOut, BOOLEAN, kHost, selFontStrikeOut);
-PROP(SelectedFontUnderline, BOOLEAN, kHost, selFontUnderline);
-PROP(BaseLine, BOOLEAN, kHost, baseLine);
-PROP(ThreeD, BOOLEAN, kHost, threeD);
-PROP(TabBackColor, COLOR, kHost | PROPF_HIDDEN, tabBackColor);
-PROP(TabTextColor, COLOR, kHost | PROPF_HIDDEN, tabTextColor);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP_ENUM(TabStyle, tabStyle,
+             "0 - Bottom\0"
+             "1 - Top\0",
+             1);
+VX_PROP(TabColor, COLOR, tabColor);
+const PROPERTYDESC pAmount = {"Amount", PROPTYPE_INTEGER | kControl, VX_OFS(amount), 0, 1, nullptr, 0};
+VX_PROP(DistanceApart, INTEGER, distanceApart);
+VX_PROP_FLAGS(TabWidth, INTEGER, kControl, tabWidth);
+VX_PROP_FLAGS(TabIndentation, INTEGER, kControl, tabIndentation);
+VX_PROP_FLAGS(SelectedTab, INTEGER, kControl, selectedTab);
+VX_PROP(SelectedTabColor, COLOR, selectedTabColor);
+VX_PROP(SelectedTextColor, COLOR, selectedTextColor);
+VX_PROP_ENUM(SelectedStyle, selectedStyle,
+             "0 - Closed\0"
+             "1 - Open\0",
+             1);
+VX_PROP_FLAGS(Offset, INTEGER, kControl, offset);
+VX_PROP(TextColor, COLOR, textColor);
+VX_PROP(SelectedFontBold, BOOLEAN, selFontBold);
+VX_PROP(SelectedFontItalic, BOOLEAN, selFontItalic);
+VX_PROP(SelectedFontStrikeOut, BOOLEAN, selFontStrikeOut);
+VX_PROP(SelectedFontUnderline, BOOLEAN, selFontUnderline);
+VX_PROP(BaseLine, BOOLEAN, baseLine);
+VX_PROP(ThreeD, BOOLEAN, threeD);
+VX_PROP_FLAGS(TabBackColor, COLOR, VX_OWN_FLAGS | PROPF_HIDDEN, tabBackColor);
+VX_PROP_FLAGS(TabTextColor, COLOR, VX_OWN_FLAGS | PROPF_HIDDEN, tabTextColor);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -82,7 +78,7 @@ const PROPERTYDESC* const kProperties[] = {
     &pBaseLine,                        // 35
     &pThreeD,
     PPROP_STD(STDPROP_HWND),           // 37
-    &pAbout,                           // 38
+    VX_ABOUT,                          // 38
     PPROP_STD(STDPROP_HELPCONTEXTID),
     &pTabBackColor,                    // 40
     &pTabTextColor,

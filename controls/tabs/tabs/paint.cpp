@@ -3,6 +3,9 @@
 // through an off-screen bitmap.
 #include <cstring>
 
+#include <vxdraw.h>
+#include <vxreal.h>
+
 #include "tabs.h"
 
 namespace tabs {
@@ -18,21 +21,14 @@ LOGFONT g_selectedFont;  // scratch record for the selected tab's font
 
 inline int16_t c16(int v) { return static_cast<int16_t>(v); }
 
-void line(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveTo(dc, c16(x1), c16(y1));
-  LineTo(dc, c16(x2), c16(y2));
-}
-
 }  // namespace
 
 int16_t caption_left(int x, int indentation) {
-  return static_cast<int16_t>(static_cast<long double>(x + 1) +
-                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+  return static_cast<int16_t>(vx::rtrunc(x + 1 + indentation * vx::rconst(kCaptionInset)));
 }
 
 int16_t caption_right(int x, int width, int indentation) {
-  return static_cast<int16_t>(static_cast<long double>(x + width) -
-                              static_cast<long double>(indentation) * static_cast<long double>(kCaptionInset));
+  return static_cast<int16_t>(vx::rtrunc(x + width - indentation * vx::rconst(kCaptionInset)));
 }
 
 void paint_tab_shape(HCTL hctl, HDC dc, int16_t j) {
@@ -60,38 +56,34 @@ void paint_tab_shape(HCTL hctl, HDC dc, int16_t j) {
   Polygon(dc, pts, 4);
 
   if (d->threeD && selected) {
-    SelectObject(dc, GetStockObject(WHITE_PEN));
-    if (!top) {
-      line(dc, x0 + 1, t + 1, x0 + ti + 1, b - 1);
-    } else {
-      line(dc, x0 + 1, b - 2, x0 + ti + 1, t);
-      line(dc, x0 + 2, b - 2, x0 + ti + 2, t);
-      line(dc, x0 + ti + 1, t + 1, x0 + tw - ti, t + 1);
+    {
+      vx::Selected white(dc, GetStockObject(WHITE_PEN));
+      if (!top) {
+        vx::line(dc, x0 + 1, t + 1, x0 + ti + 1, b - 1);
+      } else {
+        vx::line(dc, x0 + 1, b - 2, x0 + ti + 1, t);
+        vx::line(dc, x0 + 2, b - 2, x0 + ti + 2, t);
+        vx::line(dc, x0 + ti + 1, t + 1, x0 + tw - ti, t + 1);
+      }
     }
-    HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
-    SelectObject(dc, grey);
+    vx::ScopedPen grey(dc, PS_SOLID, 1, kGrey);
     if (!top) {
-      line(dc, x0 + ti + 1, b - 2, x0 + tw - ti, b - 2);
-      line(dc, x0 + tw - 1, t + 1, x0 + tw - ti - 1, b - 1);
+      vx::line(dc, x0 + ti + 1, b - 2, x0 + tw - ti, b - 2);
+      vx::line(dc, x0 + tw - 1, t + 1, x0 + tw - ti - 1, b - 1);
     } else {
-      line(dc, x0 + tw - 1, b - 2, x0 + tw - ti - 1, t);
+      vx::line(dc, x0 + tw - 1, b - 2, x0 + tw - ti - 1, t);
     }
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    DeleteObject(grey);
   }
 
   if (d->selectedStyle == 1 && selected) {
-    HPEN open = CreatePen(PS_SOLID, 1, d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
-    SelectObject(dc, open);
+    vx::ScopedPen open(dc, PS_SOLID, 1, d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
     if (!top) {
-      line(dc, x0 + 1, t, x0 + tw, t);
-      if (d->threeD) line(dc, x0 + 2, t + 1, x0 + tw - 1, t + 1);
+      vx::line(dc, x0 + 1, t, x0 + tw, t);
+      if (d->threeD) vx::line(dc, x0 + 2, t + 1, x0 + tw - 1, t + 1);
     } else {
-      line(dc, x0 + 1, b - 1, x0 + tw, b - 1);
-      if (d->threeD) line(dc, x0 + 3, b - 2, x0 + tw - 1, b - 2);
+      vx::line(dc, x0 + 1, b - 1, x0 + tw, b - 1);
+      if (d->threeD) vx::line(dc, x0 + 3, b - 2, x0 + tw - 1, b - 2);
     }
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    DeleteObject(open);
   }
 }
 
@@ -120,23 +112,17 @@ int16_t paint_tab_caption(HCTL hctl, HDC dc, int16_t k, bool selected) {
   RECT rc = {caption_left(x, d->tabIndentation), d->client.top, caption_right(x, d->tabWidth, d->tabIndentation),
              d->client.bottom};
 
-  HFONT created = 0;
-  HGDIOBJ previous = 0;
-  if (d->font) {
-    HFONT font = d->font;
-    if (selected && GetObject(d->font, sizeof g_selectedFont, &g_selectedFont) != 0) {
-      g_selectedFont.lfItalic = d->selFontItalic ? 1 : 0;
-      g_selectedFont.lfUnderline = d->selFontUnderline ? 1 : 0;
-      g_selectedFont.lfStrikeOut = d->selFontStrikeOut ? 1 : 0;
-      g_selectedFont.lfWeight = d->selFontBold ? 700 : 400;
-      created = CreateFontIndirect(&g_selectedFont);
-      if (created) font = created;
-    }
-    previous = SelectObject(dc, font);
+  HFONT made = 0;
+  if (d->font && selected && GetObject(d->font, sizeof g_selectedFont, &g_selectedFont) != 0) {
+    g_selectedFont.lfItalic = d->selFontItalic ? 1 : 0;
+    g_selectedFont.lfUnderline = d->selFontUnderline ? 1 : 0;
+    g_selectedFont.lfStrikeOut = d->selFontStrikeOut ? 1 : 0;
+    g_selectedFont.lfWeight = d->selFontBold ? 700 : 400;
+    made = CreateFontIndirect(&g_selectedFont);
   }
+  vx::Owned selectedFont(dc, made);
+  vx::Selected font(dc, made ? 0 : d->font);
   DrawText(dc, entry, -1, &rc, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-  if (previous) SelectObject(dc, previous);
-  if (created) DeleteObject(created);
   return static_cast<int16_t>(n);
 }
 
@@ -146,34 +132,24 @@ void paint(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const int w = client.right, h = client.bottom;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-
-  HBRUSH back = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
-  RECT all = {0, 0, c16(w), c16(h)};
-  FillRect(mem, &all, back);
-  DeleteObject(back);
+  vx::OffscreenBuffer buf(hdc, w, h);
+  const HDC mem = buf.dc();
+  vx::fill(mem, 0, 0, w, h, GETCONTROLCOLOR(hctl, TP_BACKCOLOR));
 
   const RECT r = d->client;
   const int dd = d->threeD ? 1 : 0;
   if (d->baseLine) {
     if (d->tabStyle != TABS_TOP) {
-      line(mem, r.left, r.top + dd, r.right, r.top + dd);
+      vx::line(mem, r.left, r.top + dd, r.right, r.top + dd);
       if (d->threeD) {
-        HPEN grey = CreatePen(PS_SOLID, 1, kGrey);
-        SelectObject(mem, grey);
-        line(mem, r.left, r.top, r.right, r.top);
-        SelectObject(mem, GetStockObject(BLACK_PEN));
-        DeleteObject(grey);
+        vx::ScopedPen grey(mem, PS_SOLID, 1, kGrey);
+        vx::line(mem, r.left, r.top, r.right, r.top);
       }
     } else {
-      line(mem, r.left, r.bottom - 1 - dd, r.right, r.bottom - 1 - dd);
+      vx::line(mem, r.left, r.bottom - 1 - dd, r.right, r.bottom - 1 - dd);
       if (d->threeD) {
-        SelectObject(mem, GetStockObject(WHITE_PEN));
-        line(mem, r.left, r.bottom - 1, r.right, r.bottom - 1);
-        SelectObject(mem, GetStockObject(BLACK_PEN));
+        vx::Selected white(mem, GetStockObject(WHITE_PEN));
+        vx::line(mem, r.left, r.bottom - 1, r.right, r.bottom - 1);
       }
     }
   }
@@ -189,30 +165,19 @@ void paint(HWND hwnd, HCTL hctl, HDC hdc) {
     fire_draw_tab(hctl, static_cast<int16_t>(j + d->offset + 1));
     d = data(hctl);
     if (!d) break;
-    HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, TP_TABBACKCOLOR));
-    HGDIOBJ oldBrush = SelectObject(mem, brush);
+    vx::ScopedBrush brush(mem, GETCONTROLCOLOR(hctl, TP_TABBACKCOLOR));
     SetTextColor(mem, GETCONTROLCOLOR(hctl, TP_TABTEXTCOLOR));
     paint_tab_shape(hctl, mem, static_cast<int16_t>(j));
     paint_tab_caption(hctl, mem, static_cast<int16_t>(j + d->offset), false);
-    SelectObject(mem, oldBrush);
-    DeleteObject(brush);
   }
 
   d = data(hctl);
   if (d && sel >= 0 && sel < d->amount && r.left + sel * d->distanceApart < r.right) {
-    HBRUSH brush = CreateSolidBrush(d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
-    HGDIOBJ oldBrush = SelectObject(mem, brush);
+    vx::ScopedBrush brush(mem, d->threeD ? kLightGrey : GETCONTROLCOLOR(hctl, TP_SELECTEDTABCOLOR));
     paint_tab_shape(hctl, mem, static_cast<int16_t>(sel));
     SetTextColor(mem, GETCONTROLCOLOR(hctl, TP_SELECTEDTEXTCOLOR));
     paint_tab_caption(hctl, mem, static_cast<int16_t>(d->selectedTab - 1), true);
-    SelectObject(mem, oldBrush);
-    DeleteObject(brush);
   }
-
-  BitBlt(hdc, 0, 0, c16(w), c16(h), mem, 0, 0, SRCCOPY);
-  if (oldBmp) SelectObject(mem, oldBmp);
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
 }
 
 }  // namespace tabs

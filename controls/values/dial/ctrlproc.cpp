@@ -1,5 +1,7 @@
 // The dial's control procedure: start values, property rules, the mouse that
 // turns the dial, and paint.
+#include <vxmodel.h>
+
 #include "dial.h"
 
 VXAPI void FIREDIALCHANGE(HCTL hctl);
@@ -77,16 +79,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    paint_ctrl(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) paint_ctrl(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { paint_ctrl(hwnd, hctl, dc); }
 
 bool design_mode() { return HOSTMODE() == HOSTMODE_DESIGN; }
 
@@ -128,10 +121,10 @@ VXAPI LRESULT DIALCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       start_values(d);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       press(hctl, hwnd, lp);
@@ -148,9 +141,8 @@ VXAPI LRESULT DIALCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, wp, lp, DP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, DP_ABOUT);
+      return vx::about_reply(hctl, hwnd, DP_ABOUT, msg, wp, lp);
   }
   return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vxcommon.h>
+#include <vxreal.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -82,10 +83,6 @@ static_assert(sizeof(DialData) == 54);
 namespace dial {
 
 inline DialData* data(HCTL hctl) { return static_cast<DialData*>(HOSTDEREFCONTROL(hctl)); }
-
-// Degrees to radians and back, with pi taken as 3.14285.
-constexpr long double DEGTORAD = 0.01746027777777778L;
-constexpr long double RADTODEG = 57.27285743831236L;
 
 void calc_border_width(HCTL hctl);
 void paint_border(HWND hwnd, HCTL hctl, HDC hdc);

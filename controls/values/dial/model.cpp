@@ -1,39 +1,29 @@
 // The dial's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "dial.h"
 
 VXAPI LRESULT DIALCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(DialData, f))
+#define VX_BLOCK DialData
 
-constexpr DWORD kOwn = PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG | PROPF_STOREDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kOwn, OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kOwn, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0",
-                                  3};
-PROP(BorderColor, COLOR, borderColor);
-PROP(DialColor, COLOR, dialColor);
-PROP(DialOffset, INTEGER, dialOffset);
-PROP(MinValue, INTEGER, minValue);
-PROP(MaxValue, INTEGER, maxValue);
-PROP(Value, INTEGER, value);
-PROP(AngleStart, INTEGER, angleStart);
-PROP(AngleEnd, INTEGER, angleEnd);
-PROP(MarkerSize, INTEGER, markerSize);
-PROP(SurfaceShine, BOOLEAN, surfaceShine);
-PROP(MarkerColor, COLOR, markerColor);
-PROP(BorderSize, INTEGER, borderSize);
-PROP(MarkerOffset, INTEGER, markerOffset);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER4_TEXTS, 3);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP(DialColor, COLOR, dialColor);
+VX_PROP(DialOffset, INTEGER, dialOffset);
+VX_PROP(MinValue, INTEGER, minValue);
+VX_PROP(MaxValue, INTEGER, maxValue);
+VX_PROP(Value, INTEGER, value);
+VX_PROP(AngleStart, INTEGER, angleStart);
+VX_PROP(AngleEnd, INTEGER, angleEnd);
+VX_PROP(MarkerSize, INTEGER, markerSize);
+VX_PROP(SurfaceShine, BOOLEAN, surfaceShine);
+VX_PROP(MarkerColor, COLOR, markerColor);
+VX_PROP(BorderSize, INTEGER, borderSize);
+VX_PROP(MarkerOffset, INTEGER, markerOffset);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -53,7 +43,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_HWND),           // 14
     PPROP_STD(STDPROP_ENABLED),        // 15
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 16
-    &pAbout,                           // 17
+    VX_ABOUT,                          // 17
     &pBorderType,                      // 18
     &pBorderColor,                     // 19
     &pDialColor,                       // 20

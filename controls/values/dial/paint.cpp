@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vxdraw.h>
+
 #include "dial.h"
 
 namespace dial {
@@ -26,10 +28,9 @@ Size client_size(HWND hwnd) {
 }
 
 // The point at angle a (degrees clockwise from the left) and distance r from (cx, cy).
-POINT at_angle(int cx, int cy, long double r, long double a) {
-  const long double rad = a * DEGTORAD;
-  return {static_cast<int16_t>(cx - static_cast<int>(std::trunc(r * std::cos(rad)))),
-          static_cast<int16_t>(cy - static_cast<int>(std::trunc(r * std::sin(rad))))};
+POINT at_angle(int cx, int cy, vx::real r, vx::real a) {
+  const vx::real rad = vx::rradians(a);
+  return {static_cast<int16_t>(cx - vx::rcos(r, rad)), static_cast<int16_t>(cy - vx::rsin(r, rad))};
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ int16_t check_dial_posn(HWND hwnd, HCTL hctl, LPARAM point) {
   else if (dx == 0)
     phi = dy < 0 ? 270.0f : 90.0f;
   else
-    phi = static_cast<float>(std::atan2(static_cast<long double>(dy), static_cast<long double>(dx)) * RADTODEG);
-  int32_t a = static_cast<int32_t>(std::trunc(static_cast<long double>(phi) + 180)) % 360;
+    phi = static_cast<float>(std::atan2(static_cast<vx::real>(dy), static_cast<vx::real>(dx)) *
+                             vx::rconst(vx::kRadToDeg));
+  int32_t a = vx::rtrunc(static_cast<vx::real>(phi) + 180) % 360;
 
   const int32_t st = d->angleStart, e = d->angleEnd;
   int32_t lo, hi;
@@ -95,15 +97,9 @@ void paint_knob(HCTL hctl, HDC hdc) {
   const DialData* d = data(hctl);
   if (!d) return;
   const RECT knob = {d->knobLeft, d->knobTop, d->knobRight, d->knobBottom};
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, DP_DIALCOLOR));
-  HPEN pen = CreatePen(PS_SOLID, d->borderSize, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
-  HGDIOBJ oldBrush = brush ? SelectObject(hdc, brush) : 0;
-  HGDIOBJ oldPen = pen ? SelectObject(hdc, pen) : 0;
+  const vx::ScopedBrush brush(hdc, GETCONTROLCOLOR(hctl, DP_DIALCOLOR));
+  const vx::ScopedPen pen(hdc, PS_SOLID, d->borderSize, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
   Ellipse(hdc, knob.left, knob.top, knob.right, knob.bottom);
-  if (oldPen) SelectObject(hdc, oldPen);
-  if (oldBrush) SelectObject(hdc, oldBrush);
-  if (pen) DeleteObject(pen);
-  if (brush) DeleteObject(brush);
 }
 
 // The marker's angle is Value's share of the arc from AngleStart, widened to
@@ -127,15 +123,9 @@ void paint_marker(HWND hwnd, HCTL hctl, HDC hdc) {
   const POINT c = at_angle(s.w / 2, s.h / 2, r, a);
 
   const COLORREF colour = GETCONTROLCOLOR(hctl, DP_MARKERCOLOR);
-  HBRUSH brush = CreateSolidBrush(colour);
-  HPEN pen = CreatePen(PS_SOLID, 0, colour);
-  HGDIOBJ oldBrush = brush ? SelectObject(hdc, brush) : 0;
-  HGDIOBJ oldPen = pen ? SelectObject(hdc, pen) : 0;
+  const vx::ScopedBrush brush(hdc, colour);
+  const vx::ScopedPen pen(hdc, PS_SOLID, 0, colour);
   Ellipse(hdc, c.x - d.markerSize, c.y - d.markerSize, c.x + d.markerSize, c.y + d.markerSize);
-  if (oldPen) SelectObject(hdc, oldPen);
-  if (oldBrush) SelectObject(hdc, oldBrush);
-  if (pen) DeleteObject(pen);
-  if (brush) DeleteObject(brush);
 }
 
 // Two fans of eleven diameters: grey from lower right to upper left, white
@@ -154,18 +144,14 @@ void paint_shine(HWND hwnd, HCTL hctl, HDC hdc) {
     COLORREF colour;
   } fans[] = {{35, 0x00808080}, {125, 0x00FFFFFF}};
   for (const auto& fan : fans) {
-    HPEN pen = CreatePen(PS_SOLID, 2, fan.colour);
-    if (!pen) continue;
-    HGDIOBJ old = SelectObject(hdc, pen);
+    const vx::ScopedPen pen(hdc, PS_SOLID, 2, fan.colour);
+    if (!pen.ok()) continue;
     for (int i = fan.first; i <= fan.first + 20; i += 2) {
-      const long double rad = i * DEGTORAD;
-      const int g = static_cast<int>(std::trunc(R * std::cos(rad)));
-      const int o = static_cast<int>(std::trunc(R * std::sin(rad)));
-      MoveTo(hdc, cx + g + 1, cy + o + 1);
-      LineTo(hdc, cx - g, cy - o);
+      const vx::real rad = vx::rradians(i);
+      const int g = vx::rcos(R, rad);
+      const int o = vx::rsin(R, rad);
+      vx::line(hdc, cx + g + 1, cy + o + 1, cx - g, cy - o);
     }
-    if (old) SelectObject(hdc, old);
-    DeleteObject(pen);
   }
 }
 
@@ -173,25 +159,14 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   calc_dial_rect(hwnd, hctl);
   const Size s = client_size(hwnd);
   const RECT client = {0, 0, static_cast<int16_t>(s.w), static_cast<int16_t>(s.h)};
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, s.w, s.h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-  if (oldBmp) {
-    if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, DP_BACKCOLOR))) {
-      FillRect(mem, &client, brush);
-      DeleteObject(brush);
-    }
-    paint_knob(hctl, mem);
-    const DialData* d = data(hctl);
-    if (d && d->surfaceShine) paint_shine(hwnd, hctl, mem);
-    paint_marker(hwnd, hctl, mem);
-    paint_border(hwnd, hctl, mem);
-    BitBlt(hdc, 0, 0, s.w, s.h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-  }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
+  vx::OffscreenBuffer buf(hdc, s.w, s.h);
+  const HDC mem = buf.dc();
+  vx::fill(mem, client, GETCONTROLCOLOR(hctl, DP_BACKCOLOR));
+  paint_knob(hctl, mem);
+  const DialData* d = data(hctl);
+  if (d && d->surfaceShine) paint_shine(hwnd, hctl, mem);
+  paint_marker(hwnd, hctl, mem);
+  paint_border(hwnd, hctl, mem);
 }
 
 }  // namespace dial

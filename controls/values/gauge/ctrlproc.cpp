@@ -1,5 +1,7 @@
 // The gauge's control procedure: start values, property rules, the
 // picture-sized window and paint.
+#include <vxmodel.h>
+
 #include "gauge.h"
 
 namespace gauge {
@@ -72,23 +74,9 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    paint_gauge(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) paint_gauge(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { paint_gauge(hwnd, hctl, dc); }
 
-void destroy(HCTL hctl) {
-  GaugeData* d = data(hctl);
-  const HPIC pic = d->picture;
-  d->picture = 0;
-  if (pic) HOSTFREEPICTURE(pic);
-}
+void destroy(HCTL hctl) { vx::free_owned(hctl, {}, {offsetof(GaugeData, picture)}); }
 
 }  // namespace
 }  // namespace gauge
@@ -106,21 +94,20 @@ VXAPI LRESULT GAUGECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       gauge_size(hctl);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_NCDESTROY:
       destroy(hctl);
       break;
     case HM_CHECKPROPERTY:
-      return wp == GP_PICTURE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {GP_PICTURE});
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, wp, lp, GP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, GP_ABOUT);
+      return vx::about_reply(hctl, hwnd, GP_ABOUT, msg, wp, lp);
   }
   return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vxcommon.h>
+#include <vxreal.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -81,9 +82,6 @@ static_assert(sizeof(GaugeData) == 54);
 namespace gauge {
 
 inline GaugeData* data(HCTL hctl) { return static_cast<GaugeData*>(HOSTDEREFCONTROL(hctl)); }
-
-// Degrees to radians, with pi taken as 3.14285.
-constexpr double DEGTORAD = 0.01746027777777778;
 
 void calc_border_width(HCTL hctl);
 void gauge_size(HCTL hctl);

@@ -1,53 +1,41 @@
 // The gauge's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "gauge.h"
 
 VXAPI LRESULT GAUGECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(GaugeData, f))
+#define VX_BLOCK GaugeData
 
-constexpr DWORD kOwn = PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG | PROPF_STOREDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kOwn, OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(AngleEnd, INTEGER, angleEnd);
-PROP(AngleStart, INTEGER, angleStart);
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kOwn, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0"
-                                  "4 - Drop Shadow\0"
-                                  "5 - Inset\0",
-                                  5};
-PROP(MaxValue, INTEGER, maxValue);
-PROP(MinValue, INTEGER, minValue);
-PROP(NeedleColor, COLOR, needleColor);
-const PROPERTYDESC pNeedlePosition = {"NeedlePosition", PROPTYPE_ENUM | kOwn, OFS(needlePosition), 0, 0,
-                                      "0 - Top Left\0"
-                                      "1 - Top Center\0"
-                                      "2 - Top Right\0"
-                                      "3 - Middle Left\0"
-                                      "4 - Middle Center\0"
-                                      "5 - Middle Right\0"
-                                      "6 - Bottom Left\0"
-                                      "7 - Bottom Center\0"
-                                      "8 - Bottom Right\0",
-                                      8};
-PROP(NeedleXOffset, INTEGER, needleXOffset);
-PROP(NeedleYOffset, INTEGER, needleYOffset);
-const PROPERTYDESC pPicture = {"Picture", PROPTYPE_PICTURE | kOwn | PROPF_CHECKMSG, OFS(picture), 0, 0, nullptr, 0};
-PROP(Value, INTEGER, value);
-PROP(BorderColor, COLOR, borderColor);
-PROP(ShadowColor, COLOR, shadowColor);
-PROP(NeedleThickness, INTEGER, needleThickness);
-PROP(NeedleSize, INTEGER, needleSize);
-PROP(NeedleSolid, BOOLEAN, needleSolid);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(AngleEnd, INTEGER, angleEnd);
+VX_PROP(AngleStart, INTEGER, angleStart);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP(MaxValue, INTEGER, maxValue);
+VX_PROP(MinValue, INTEGER, minValue);
+VX_PROP(NeedleColor, COLOR, needleColor);
+VX_PROP_ENUM(NeedlePosition, needlePosition,
+             "0 - Top Left\0"
+             "1 - Top Center\0"
+             "2 - Top Right\0"
+             "3 - Middle Left\0"
+             "4 - Middle Center\0"
+             "5 - Middle Right\0"
+             "6 - Bottom Left\0"
+             "7 - Bottom Center\0"
+             "8 - Bottom Right\0",
+             8);
+VX_PROP(NeedleXOffset, INTEGER, needleXOffset);
+VX_PROP(NeedleYOffset, INTEGER, needleYOffset);
+VX_PROP_PICTURE(Picture, picture);
+VX_PROP(Value, INTEGER, value);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP(NeedleThickness, INTEGER, needleThickness);
+VX_PROP(NeedleSize, INTEGER, needleSize);
+VX_PROP(NeedleSolid, BOOLEAN, needleSolid);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -66,7 +54,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_TABINDEX),       // 13
     PPROP_STD(STDPROP_HWND),           // 14
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 15
-    &pAbout,                           // 16
+    VX_ABOUT,                          // 16
     &pAngleEnd,                        // 17
     &pAngleStart,                      // 18
     &pBorderType,                      // 19

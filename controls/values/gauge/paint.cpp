@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vxdraw.h>
+
 #include "gauge.h"
 
 namespace gauge {
@@ -16,7 +18,7 @@ const vx::BorderBinding kBorder = {offsetof(GaugeData, borderType), GP_BORDERCOL
 
 void calc_border_width_entry(HCTL hctl) { calc_border_width(hctl); }
 
-const vx::ClockSizeBinding kSize = {
+const vx::SizeToPictureBinding kSize = {
     {offsetof(GaugeData, picture), offsetof(GaugeData, picWidth), offsetof(GaugeData, picHeight)},
     kWidths,
     calc_border_width_entry};
@@ -25,7 +27,7 @@ const vx::ClockSizeBinding kSize = {
 
 void calc_border_width(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
 
-void gauge_size(HCTL hctl) { vx::clock_size(kSize, hctl); }
+void gauge_size(HCTL hctl) { vx::size_to_picture(kSize, hctl); }
 
 void paint_border(HWND hwnd, HCTL hctl, HDC hdc) { vx::paint_border(kBorder, 6, hwnd, hctl, hdc); }
 
@@ -37,13 +39,7 @@ void paint_clip(HCTL hctl, HDC hdc) {
   vx::read_picture(pic, &info);
   d = data(hctl);
   if (!d || info.type != PICTYPE_BITMAP || !info.handle) return;
-  HDC src = CreateCompatibleDC(hdc);
-  if (!src) return;
-  if (HGDIOBJ old = SelectObject(src, info.handle)) {
-    BitBlt(hdc, d->borderLeft, d->borderTop, d->picWidth, d->picHeight, src, 0, 0, SRCCOPY);
-    SelectObject(src, old);
-  }
-  DeleteDC(src);
+  vx::blit_bitmap(hdc, info.handle, d->borderLeft, d->borderTop, d->picWidth, d->picHeight);
 }
 
 void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
@@ -74,20 +70,15 @@ void paint_needle(HWND hwnd, HCTL hctl, HDC hdc) {
 
   const int x = (col == 0 ? d.borderLeft : col == 1 ? w / 2 : w - d.borderRight - 1) + d.needleXOffset;
   const int y = (row == 0 ? d.borderTop : row == 1 ? h / 2 : h - d.borderBottom - 1) + d.needleYOffset;
-  const long double rad = static_cast<long double>(a) * static_cast<long double>(DEGTORAD);
-  const int dx = static_cast<int>(std::trunc(static_cast<long double>(length) * std::cos(rad)));
-  const int dy = static_cast<int>(std::trunc(static_cast<long double>(length) * std::sin(rad)));
+  const vx::real rad = vx::rradians(a);
+  const int dx = vx::rcos(length, rad);
+  const int dy = vx::rsin(length, rad);
 
   const COLORREF color = GETCONTROLCOLOR(hctl, GP_NEEDLECOLOR);
-  HPEN pen = CreatePen(PS_SOLID, d.needleThickness, color);
-  if (!pen) return;
+  const vx::ScopedPen pen(hdc, PS_SOLID, d.needleThickness, color);
+  if (!pen.ok()) return;
   if (d.needleSolid == 0) SetROP2(hdc, R2_XORPEN);
-  if (HGDIOBJ old = SelectObject(hdc, pen)) {
-    MoveTo(hdc, x, y);
-    LineTo(hdc, x - dx, y - dy);
-    SelectObject(hdc, old);
-  }
-  DeleteObject(pen);
+  vx::line(hdc, x, y, x - dx, y - dy);
   SetROP2(hdc, R2_COPYPEN);
 }
 
@@ -95,23 +86,11 @@ void paint_gauge(HWND hwnd, HCTL hctl, HDC hdc) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const int w = client.right, h = client.bottom;
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-  if (oldBmp) {
-    if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, GP_BACKCOLOR))) {
-      FillRect(mem, &client, brush);
-      DeleteObject(brush);
-    }
-    paint_clip(hctl, mem);
-    paint_needle(hwnd, hctl, mem);
-    paint_border(hwnd, hctl, mem);
-    BitBlt(hdc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldBmp);
-  }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
+  vx::OffscreenBuffer buf(hdc, w, h);
+  vx::fill(buf.dc(), client, GETCONTROLCOLOR(hctl, GP_BACKCOLOR));
+  paint_clip(hctl, buf.dc());
+  paint_needle(hwnd, hctl, buf.dc());
+  paint_border(hwnd, hctl, buf.dc());
 }
 
 }  // namespace gauge

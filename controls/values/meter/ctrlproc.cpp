@@ -1,4 +1,6 @@
 // The meter's control procedure: start values, property rules, font and paint.
+#include <vxmodel.h>
+
 #include "meter.h"
 
 namespace meter {
@@ -40,16 +42,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
 }
 
-void paint(HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    paint_ctrl(hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) paint_ctrl(hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
+void paint(HCTL hctl, HWND hwnd, HDC dc) { paint_ctrl(hwnd, hctl, dc); }
 
 }  // namespace
 }  // namespace meter
@@ -65,24 +58,20 @@ VXAPI LRESULT METERCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       calc_border_width(hctl);
       break;
     case WM_PAINT:
-      paint(hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message(hctl, hwnd, wp, paint);
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) repaint(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(MeterData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:
       return 0;
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, wp, lp, MP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, MP_ABOUT);
+      return vx::about_reply(hctl, hwnd, MP_ABOUT, msg, wp, lp);
   }
   return HOSTDEFCONTROLPROC(hctl, hwnd, msg, wp, lp);
 }

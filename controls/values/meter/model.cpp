@@ -1,39 +1,27 @@
 // The meter's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "meter.h"
 
 VXAPI LRESULT METERCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(MeterData, f))
+#define VX_BLOCK MeterData
 
-constexpr DWORD kOwn = PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG | PROPF_STOREDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kOwn, OFS(field), 0, 0, nullptr, 0}
-
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(ForeColor, COLOR, foreColor);
-const PROPERTYDESC pBorderType = {"BorderType", PROPTYPE_ENUM | kOwn, OFS(borderType), 0, 0,
-                                  "0 - Regular\0"
-                                  "1 - None\0"
-                                  "2 - Raised\0"
-                                  "3 - Lowered\0"
-                                  "4 - Drop Shadow\0"
-                                  "5 - Inset\0",
-                                  5};
-const PROPERTYDESC pMeterStyle = {"MeterStyle", PROPTYPE_ENUM | kOwn, OFS(meterStyle), 0, 0,
-                                  "0 - Horizontal\0"
-                                  "1 - Vertical\0",
-                                  1};
-PROP(ShadowColor, COLOR, shadowColor);
-PROP(BorderColor, COLOR, borderColor);
-PROP(Value, INTEGER, value);
-PROP(MinValue, INTEGER, minValue);
-PROP(MaxValue, INTEGER, maxValue);
-PROP(DisplayText, BOOLEAN, displayText);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER6_TEXTS, 5);
+VX_PROP_ENUM(MeterStyle, meterStyle,
+             "0 - Horizontal\0"
+             "1 - Vertical\0",
+             1);
+VX_PROP(ShadowColor, COLOR, shadowColor);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP(Value, INTEGER, value);
+VX_PROP(MinValue, INTEGER, minValue);
+VX_PROP(MaxValue, INTEGER, maxValue);
+VX_PROP(DisplayText, BOOLEAN, displayText);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -61,7 +49,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTSIZE),       // 22
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 23
     &pBorderType,                      // 24
-    &pAbout,                           // 25
+    VX_ABOUT,                          // 25
     &pMeterStyle,                      // 26
     &pShadowColor,                     // 27
     &pBorderColor,                     // 28

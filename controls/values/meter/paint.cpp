@@ -3,6 +3,8 @@
 // window on its side of the bar's end. The border routines are bound here.
 #include <cstdio>
 
+#include <vxdraw.h>
+
 #include "meter.h"
 
 namespace meter {
@@ -45,13 +47,6 @@ Fill compute_fill(const MeterData& d, bool vertical, int16_t w, int16_t h) {
   return f;
 }
 
-void fill_rect(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH brush = CreateSolidBrush(c);
-  if (!brush) return;
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
 }  // namespace
 
 void calc_border_width(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
@@ -80,36 +75,31 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   const COLORREF first = vertical ? back : fore;
   const COLORREF second = vertical ? fore : back;
 
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP bmp = CreateCompatibleBitmap(hdc, w, h);
-  HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-  if (oldBmp) {
-    for (int pass = 0; pass < 2; ++pass) {
-      const COLORREF face = pass == 0 ? first : second;
-      const COLORREF ink = pass == 0 ? second : first;
-      fill_rect(mem, client, face);
-      HGDIOBJ oldFont = d.font ? SelectObject(mem, d.font) : 0;
-      if (drawText) {
-        SetTextColor(mem, ink);
-        SetBkMode(mem, TRANSPARENT);
-        RECT r = textRect;
-        DrawText(mem, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-      }
-      if (oldFont) SelectObject(mem, oldFont);
-      paint_border(hwnd, hctl, mem);
-      if (pass == 0) {
-        if (vertical) BitBlt(hdc, 0, 0, w, fill.p, mem, 0, 0, SRCCOPY);
-        else BitBlt(hdc, 0, 0, fill.p, h, mem, 0, 0, SRCCOPY);
-      } else {
-        if (vertical) BitBlt(hdc, 0, fill.p, w, h - fill.p, mem, 0, fill.p, SRCCOPY);
-        else BitBlt(hdc, fill.p, 0, w - fill.p, h, mem, fill.p, 0, SRCCOPY);
-      }
+  // Each pass is copied in part: the image cannot be drawn straight to the window.
+  vx::OffscreenBuffer buf(hdc, w, h);
+  buf.discard();
+  if (!buf.buffered()) return;
+  const HDC mem = buf.dc();
+  for (int pass = 0; pass < 2; ++pass) {
+    const COLORREF face = pass == 0 ? first : second;
+    const COLORREF ink = pass == 0 ? second : first;
+    vx::fill(mem, client, face);
+    if (drawText) {
+      vx::Selected font(mem, d.font);
+      SetTextColor(mem, ink);
+      SetBkMode(mem, TRANSPARENT);
+      RECT r = textRect;
+      DrawText(mem, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
-    SelectObject(mem, oldBmp);
+    paint_border(hwnd, hctl, mem);
+    if (pass == 0) {
+      if (vertical) buf.flush(0, 0, w, fill.p);
+      else buf.flush(0, 0, fill.p, h);
+    } else {
+      if (vertical) buf.flush(0, fill.p, w, h - fill.p);
+      else buf.flush(fill.p, 0, w - fill.p, h);
+    }
   }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
 }
 
 }  // namespace meter

@@ -1,71 +1,60 @@
 // The ruler's model: property and event lists, enumeration texts.
+#include <vxmodel.h>
+
 #include "ruler.h"
 
 VXAPI LRESULT RULERCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(RulerData, f))
+#define VX_BLOCK RulerData
 
 constexpr DWORD kKept = PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG;
-constexpr DWORD kOwn = kKept | PROPF_STOREDATA;
-
-#define PROP(name, type, field) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_##type | kOwn, OFS(field), 0, 0, nullptr, 0}
-#define ENUMPROP(name, field, texts, max) \
-  const PROPERTYDESC p##name = {#name, PROPTYPE_ENUM | kOwn, OFS(field), 0, 0, texts, max}
 
 #define PLACES \
   "0 - Top/Left\0"   \
   "1 - Bottom/Right\0" \
   "2 - Center\0"
 
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-PROP(BackColor, COLOR, backColor);
-PROP(ForeColor, COLOR, foreColor);
-PROP(BorderColor, COLOR, borderColor);
-ENUMPROP(BorderType, borderType,
-         "0 - Regular\0"
-         "1 - None\0"
-         "2 - Raised\0"
-         "3 - Lowered\0",
-         3);
-PROP(MaxValue, INTEGER, maxValue);
-PROP(MinValue, INTEGER, minValue);
-PROP(InnerBottom, INTEGER, innerBottom);
-PROP(InnerLeft, INTEGER, innerLeft);
-PROP(InnerRight, INTEGER, innerRight);
-PROP(InnerTop, INTEGER, innerTop);
-ENUMPROP(RulerType, rulerType,
-         "0 - Vertical\0"
-         "1 - Horizontal\0",
-         1);
-PROP(ShowMultiply, INTEGER, showMultiply);
-PROP(ShowMax, INTEGER, showMax);
-PROP(ShowMin, INTEGER, showMin);
-ENUMPROP(ShowType, showType,
-         "0 - Normal View\0"
-         "1 - One Decimal (x.0)\0"
-         "2 - Two Decimals (x.00)\0"
-         "3 - Time Value (x:00)\0",
-         3);
-PROP(ShowDivisions, INTEGER, showDivisions);
-ENUMPROP(LinePosition, linePosition, PLACES, 2);
-ENUMPROP(TextPosition, textPosition, PLACES, 2);
-PROP(LineAlternate, BOOLEAN, lineAlternate);
-PROP(LineThreeD, BOOLEAN, lineThreeD);
-PROP(TextXOffset, INTEGER, textXOffset);
-PROP(TextYOffset, INTEGER, textYOffset);
-PROP(MarkerColor, COLOR, markerColor);
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
+VX_PROP(BorderColor, COLOR, borderColor);
+VX_PROP_ENUM(BorderType, borderType, VX_BORDER4_TEXTS, 3);
+VX_PROP(MaxValue, INTEGER, maxValue);
+VX_PROP(MinValue, INTEGER, minValue);
+VX_PROP(InnerBottom, INTEGER, innerBottom);
+VX_PROP(InnerLeft, INTEGER, innerLeft);
+VX_PROP(InnerRight, INTEGER, innerRight);
+VX_PROP(InnerTop, INTEGER, innerTop);
+VX_PROP_ENUM(RulerType, rulerType,
+             "0 - Vertical\0"
+             "1 - Horizontal\0",
+             1);
+VX_PROP(ShowMultiply, INTEGER, showMultiply);
+VX_PROP(ShowMax, INTEGER, showMax);
+VX_PROP(ShowMin, INTEGER, showMin);
+VX_PROP_ENUM(ShowType, showType,
+             "0 - Normal View\0"
+             "1 - One Decimal (x.0)\0"
+             "2 - Two Decimals (x.00)\0"
+             "3 - Time Value (x:00)\0",
+             3);
+VX_PROP(ShowDivisions, INTEGER, showDivisions);
+VX_PROP_ENUM(LinePosition, linePosition, PLACES, 2);
+VX_PROP_ENUM(TextPosition, textPosition, PLACES, 2);
+VX_PROP(LineAlternate, BOOLEAN, lineAlternate);
+VX_PROP(LineThreeD, BOOLEAN, lineThreeD);
+VX_PROP(TextXOffset, INTEGER, textXOffset);
+VX_PROP(TextYOffset, INTEGER, textYOffset);
+VX_PROP(MarkerColor, COLOR, markerColor);
 // The control stores the markers itself, so that it still knows the old value.
-const PROPERTYDESC pMarkerValue1 = {"MarkerValue1", PROPTYPE_INTEGER | kKept, OFS(markerValue1), 0, 0, nullptr, 0};
-const PROPERTYDESC pMarkerValue2 = {"MarkerValue2", PROPTYPE_INTEGER | kKept, OFS(markerValue2), 0, 0, nullptr, 0};
-ENUMPROP(TimeFormat, timeFormat,
-         "0 - None\0"
-         "1 - Regular\0"
-         "2 - Military\0",
-         2);
+VX_PROP_FLAGS(MarkerValue1, INTEGER, kKept, markerValue1);
+VX_PROP_FLAGS(MarkerValue2, INTEGER, kKept, markerValue2);
+VX_PROP_ENUM(TimeFormat, timeFormat,
+             "0 - None\0"
+             "1 - Regular\0"
+             "2 - Military\0",
+             2);
 
 const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_NAME),           // 0
@@ -92,7 +81,7 @@ const PROPERTYDESC* const kProperties[] = {
     PPROP_STD(STDPROP_FONTUNDER),      // 21
     PPROP_STD(STDPROP_FONTSIZE),       // 22
     PPROP_STD(STDPROP_HELPCONTEXTID),  // 23
-    &pAbout,                           // 24
+    VX_ABOUT,                          // 24
     &pBorderColor,                     // 25
     &pBorderType,                      // 26
     &pMaxValue,                        // 27

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <vxdraw.h>
+
 #include "ruler.h"
 
 namespace ruler {
@@ -54,11 +56,6 @@ void label_text(const RulerData& d, int32_t j, char* out, size_t size) {
   std::snprintf(out, size, "%d%s", v, kSuffix[d.showType < 4 ? d.showType : 0]);
 }
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-  MoveTo(dc, x0, y0);
-  LineTo(dc, x1, y1);
-}
-
 // The scale along one axis. The position of tick i is at + (i x track) / count,
 // counted from at toward dir; across runs from a0 (the left or top anchor) to a1.
 struct Axis {
@@ -68,15 +65,14 @@ struct Axis {
   int a0, a1;    // the tick anchors
 };
 
-void tick_line(HDC dc, HPEN pen, const Axis& ax, bool threeD, int p, int from, int to) {
+void tick_line(HDC dc, const Axis& ax, bool threeD, int p, int from, int to) {
   if (threeD) {
-    SelectObject(dc, GetStockObject(WHITE_PEN));
-    if (ax.vertical) line(dc, from, p - 1, to, p - 1);
-    else line(dc, p - 1, from, p - 1, to);
-    SelectObject(dc, pen);
+    const vx::Selected white(dc, GetStockObject(WHITE_PEN));
+    if (ax.vertical) vx::line(dc, from, p - 1, to, p - 1);
+    else vx::line(dc, p - 1, from, p - 1, to);
   }
-  if (ax.vertical) line(dc, from, p, to, p);
-  else line(dc, p, from, p, to);
+  if (ax.vertical) vx::line(dc, from, p, to, p);
+  else vx::line(dc, p, from, p, to);
 }
 
 void paint_scale(HCTL hctl, HDC dc, const RECT& inner, const Axis& ax) {
@@ -86,9 +82,8 @@ void paint_scale(HCTL hctl, HDC dc, const RECT& inner, const Axis& ax) {
   const int across = ax.hi > ax.lo ? ax.hi - ax.lo : 0;
   const Ticks t = ticks(d, ax.track);
 
-  HPEN pen = CreatePen(PS_SOLID, 0, d.borderColor);
-  HGDIOBJ oldPen = pen ? SelectObject(dc, pen) : 0;
-  HGDIOBJ oldFont = d.font ? SelectObject(dc, d.font) : 0;
+  const vx::ScopedPen pen(dc, PS_SOLID, 0, d.borderColor);
+  const vx::Selected font(dc, d.font);
   SetTextColor(dc, d.foreColor);
 
   for (int32_t i = 0; i <= t.count; ++i) {
@@ -153,30 +148,23 @@ void paint_scale(HCTL hctl, HDC dc, const RECT& inner, const Axis& ax) {
       const int f = d.lineAlternate && i % 2 == 0 ? 3 : 2;
       const int m = static_cast<int>(static_cast<unsigned>(across * f) / 9u);
       switch (d.linePosition) {
-        case PLACE_TOPLEFT: tick_line(dc, pen, ax, d.lineThreeD, p, ax.a0, ax.a0 + m); break;
-        case PLACE_BOTTOMRIGHT: tick_line(dc, pen, ax, d.lineThreeD, p, ax.a1 - m, ax.a1); break;
-        default: tick_line(dc, pen, ax, d.lineThreeD, p, ax.lo + 7 * across / 18, ax.lo + 11 * across / 18); break;
+        case PLACE_TOPLEFT: tick_line(dc, ax, d.lineThreeD, p, ax.a0, ax.a0 + m); break;
+        case PLACE_BOTTOMRIGHT: tick_line(dc, ax, d.lineThreeD, p, ax.a1 - m, ax.a1); break;
+        default: tick_line(dc, ax, d.lineThreeD, p, ax.lo + 7 * across / 18, ax.lo + 11 * across / 18); break;
       }
     } else {
       const int len = d.textPosition == PLACE_CENTER ? across / 3 : 3 * across / 4;
-      if (d.linePosition == PLACE_TOPLEFT) tick_line(dc, pen, ax, d.lineThreeD, p, ax.a0, ax.a0 + len);
-      else if (d.linePosition == PLACE_BOTTOMRIGHT) tick_line(dc, pen, ax, d.lineThreeD, p, ax.a1 - len, ax.a1);
+      if (d.linePosition == PLACE_TOPLEFT) tick_line(dc, ax, d.lineThreeD, p, ax.a0, ax.a0 + len);
+      else if (d.linePosition == PLACE_BOTTOMRIGHT) tick_line(dc, ax, d.lineThreeD, p, ax.a1 - len, ax.a1);
     }
   }
 
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  if (oldFont) SelectObject(dc, oldFont);
-  if (oldPen) SelectObject(dc, oldPen);
-  if (pen) DeleteObject(pen);
 }
 
 void marker_line(HCTL hctl, HDC dc, int x0, int y0, int x1, int y1) {
-  HPEN pen = CreatePen(PS_SOLID, 0, GETCONTROLCOLOR(hctl, RP_MARKERCOLOR));
-  if (!pen) return;
-  HGDIOBJ old = SelectObject(dc, pen);
-  line(dc, x0, y0, x1, y1);
-  if (old) SelectObject(dc, old);
-  DeleteObject(pen);
+  const vx::ScopedPen pen(dc, PS_SOLID, 0, GETCONTROLCOLOR(hctl, RP_MARKERCOLOR));
+  if (pen.ok()) vx::line(dc, x0, y0, x1, y1);
 }
 
 bool marker_shown(const RulerData& d, int v) { return d.minValue <= v && v <= d.maxValue; }
@@ -251,23 +239,11 @@ void paint_vert_marker(HCTL hctl, HDC hdc, int v) {
 void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
   const RulerData d = *data(hctl);
   const int w = width(d), h = height(d);
-  HDC target = hdc;
-  HDC mem = 0;
-  HBITMAP bmp = 0;
-  HGDIOBJ oldBmp = 0;
-  if (d.buffered) {
-    mem = CreateCompatibleDC(hdc);
-    bmp = mem ? CreateCompatibleBitmap(hdc, w, h) : 0;
-    oldBmp = bmp ? SelectObject(mem, bmp) : 0;
-    if (oldBmp) target = mem;  // without the bitmap the paint goes straight to the window
-  }
-
-  const RECT all = {0, 0, static_cast<int16_t>(w), static_cast<int16_t>(h)};
-  HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
-  if (brush) {
-    FillRect(target, &all, brush);
-    DeleteObject(brush);
-  }
+  // Unbuffered (the first paint) or without the bitmap, the paint goes
+  // straight to the window.
+  vx::OffscreenBuffer buf(hdc, d.buffered ? w : 0, d.buffered ? h : 0);
+  const HDC target = buf.dc();
+  vx::fill(target, 0, 0, w, h, GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
   SetBkMode(target, TRANSPARENT);
 
   const RECT inner = {d.innerLeft, d.innerTop, static_cast<int16_t>(w - d.innerRight),
@@ -282,11 +258,6 @@ void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc) {
     paint_vert_marker(hctl, target, d.markerValue2);
   }
   paint_border(hwnd, hctl, target);
-
-  if (target == mem) BitBlt(hdc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-  if (oldBmp) SelectObject(mem, oldBmp);
-  if (bmp) DeleteObject(bmp);
-  if (mem) DeleteDC(mem);
   if (RulerData* live = data(hctl)) live->buffered = 1;
 }
 

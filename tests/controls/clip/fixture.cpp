@@ -1,16 +1,11 @@
 #include "fixture.h"
 
-#include <algorithm>
-
 namespace clip_test {
 
-COLORREF cell_colour(int n) { return RGB(20 * n, 255 - 20 * n, 40 + 10 * n); }
+COLORREF cell_colour(int n) { return vxtest::grid_cell_colour(n); }
 
 void ClipTest::set_grid(int cols, int rows, int cw, int ch) {
-  std::string path = vxtest::write_bmp(cols * cw, rows * ch, [&](int x, int y) {
-    int col = std::min(x / cw, cols - 1), row = std::min(y / ch, rows - 1);
-    return cell_colour(row * cols + col + 1);
-  });
+  const std::string path = vxtest::write_grid_bmp(cols, rows, cw, ch);
   std::string error;
   HPIC p = vbx::load_picture(path, &error);
   ASSERT_NE(p, 0) << error;

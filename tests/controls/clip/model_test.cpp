@@ -86,9 +86,7 @@ TEST_F(ClipTest, PictureCheckAndRelease) {
   set_icon();
   EXPECT_EQ(vbx::picture_refs(p), 1);
   // A metafile is refused, and the bitmap stays.
-  const uint16_t wmf[12] = {1, 9, 0x300, 12, 0, 0, 3, 0, 0, 3, 0, 0};
-  const std::string bytes(reinterpret_cast<const char*>(wmf), sizeof wmf);
-  HPIC meta = vbx::load_picture(vxtest::write_scratch("clip.wmf", bytes), &error);
+  HPIC meta = vbx::load_picture(vxtest::write_wmf(), &error);
   ASSERT_NE(meta, 0) << error;
   set(CP_PICTURE, p);
   vbx::Status st = try_set(CP_PICTURE, meta);

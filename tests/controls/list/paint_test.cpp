@@ -230,6 +230,31 @@ TEST_F(PaintTest, GridLinesBevelsAndBorder) {
   EXPECT_EQ(pixel(199, 150), RGB(0, 0, 255));
 }
 
+// The border styles on the 200 by 202 client: Raised and Lowered are one ring
+// of white and ShadowColor whose top line runs to the right edge; Drop Shadow
+// and Inset as the shared client-border painter draws them.
+TEST_F(PaintTest, BorderStyles) {
+  constexpr COLORREF kBack = RGB(255, 255, 0), kFore = RGB(0, 0, 255), kShadow = RGB(0, 128, 0);
+  set(LP_BACKCOLOR, kBack);
+  set(LP_FORECOLOR, kFore);
+  set(LP_SHADOWCOLOR, kShadow);
+  struct Case {
+    int type, x, y;
+    COLORREF colour;
+  } const cases[] = {
+      {2, 0, 0, kWhite},    {2, 199, 0, kWhite},   {2, 0, 200, kWhite},   {2, 199, 1, kShadow},
+      {2, 0, 201, kShadow}, {2, 1, 1, kBack},      {3, 0, 0, kShadow},    {3, 199, 0, kShadow},
+      {3, 0, 200, kShadow}, {3, 199, 1, kWhite},   {3, 0, 201, kWhite},   {4, 0, 0, kFore},
+      {4, 197, 100, kFore}, {4, 199, 100, kShadow}, {4, 199, 1, kBack},   {4, 1, 201, kBack},
+      {4, 100, 201, kShadow}, {5, 0, 0, kShadow},  {5, 199, 0, kBack},    {5, 1, 1, kWhite},
+      {5, 198, 100, kShadow}, {5, 199, 100, kWhite}, {5, 100, 200, kShadow}, {5, 100, 201, kWhite},
+  };
+  for (const Case& c : cases) {
+    set(LP_BORDERTYPE, c.type);
+    EXPECT_EQ(pixel(c.x, c.y), c.colour) << "BorderType " << c.type << " at " << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(PaintTest, FocusRectangleOnFirstRowWithoutSelection) {
   set(LP_LISTCOUNT, 3);
   set(LP_BACKCOLOR, kWhite);

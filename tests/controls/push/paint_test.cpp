@@ -168,12 +168,40 @@ TEST_F(PushPaintTest, CaptionFollowsThePicturePosition) {
   Ink top = ink_of(hwnd(), 0xFF0000, 100, 60);
   EXPECT_EQ(top.left, none.left);
   EXPECT_EQ(top.bottom, none.bottom + 15);
-  set(PP_PICPOSITION, 3);  // centred on trunc(0.7 * 100) = 70 instead of 50
+  set(PP_PICPOSITION, 3);  // centred on trunc(100 x 0.7) = 69 instead of 50
   repaint();
-  EXPECT_EQ(ink_of(hwnd(), 0xFF0000, 100, 60).left, none.left + 20);
+  EXPECT_EQ(ink_of(hwnd(), 0xFF0000, 100, 60).left, none.left + 19);
   set(PP_TEXTXOFFSET, -5);
   repaint();
-  EXPECT_EQ(ink_of(hwnd(), 0xFF0000, 100, 60).left, none.left + 15);
+  EXPECT_EQ(ink_of(hwnd(), 0xFF0000, 100, 60).left, none.left + 14);
+}
+
+// The caption box's centre is trunc(size x share) with the share a double and
+// the product extended: at sizes that are multiples of 10, 0.3 and 0.7 fall a
+// pixel short of the exact tenths; 0.25 and 0.75 are exact.
+TEST_F(PushPaintTest, CaptionCentreAtWidthsThatAreMultiplesOfTen) {
+  struct Case {
+    int w, h, position, dx, dy;  // the caption's shift from the centred one
+  } const cases[] = {
+      {40, 40, 3, 27 - 20, 0},  {50, 40, 3, 34 - 25, 0},  {100, 40, 3, 69 - 50, 0}, {120, 40, 3, 83 - 60, 0},
+      {40, 40, 4, 11 - 20, 0},  {50, 40, 4, 14 - 25, 0},  {100, 40, 4, 29 - 50, 0}, {120, 40, 4, 35 - 60, 0},
+      {100, 40, 1, 0, 30 - 20}, {100, 60, 1, 0, 45 - 30}, {100, 40, 2, 0, 10 - 20}, {100, 60, 2, 0, 15 - 30},
+  };
+  set(PP_FORECOLOR, RGB(0, 0, 255));
+  vbx::set_property(button_, PP_CAPTION, vbx::Value::of(std::string("Hi")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", PicPosition " << c.position);
+    MoveWindow(hwnd(), 10, 10, c.w, c.h, TRUE);
+    set(PP_PICPOSITION, 0);
+    repaint();
+    const Ink centred = ink_of(hwnd(), 0xFF0000, c.w, c.h);
+    ASSERT_LT(centred.left, c.w);
+    set(PP_PICPOSITION, c.position);
+    repaint();
+    const Ink moved = ink_of(hwnd(), 0xFF0000, c.w, c.h);
+    EXPECT_EQ(moved.left, centred.left + c.dx);
+    EXPECT_EQ(moved.bottom, centred.bottom + c.dy);
+  }
 }
 
 TEST_F(PushPaintTest, WrappedCaptionInItsBox) {

@@ -55,7 +55,7 @@ const vx::PictureGridBinding kGrid = {OFS(picture),     OFS(picCols),      OFS(p
 const vx::PictureSizeBinding kSize = {OFS(picture), OFS(pictureWidth), OFS(pictureHeight)};
 
 void calc6(HCTL hctl) { vx::calc_border_width(kBorder6, 6, hctl); }
-const vx::ClockSizeBinding kClock = {kSize, kWidths, calc6};
+const vx::SizeToPictureBinding kClock = {kSize, kWidths, calc6};
 
 TestCtlData* data(HCTL hctl) { return static_cast<TestCtlData*>(HOSTDEREFCONTROL(hctl)); }
 
@@ -97,7 +97,7 @@ VXAPI void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder6, 6, hctl)
 VXAPI void CALCBORDERWIDTH4(HCTL hctl) { vx::calc_border_width(kBorder4, 4, hctl); }
 VXAPI void RECALCPICTURE(HCTL hctl) { vx::recalc_picture(kGrid, hctl); }
 VXAPI void PICTURESIZE(HCTL hctl) { vx::picture_size(kSize, hctl); }
-VXAPI void CLOCK_SIZE(HCTL hctl) { vx::clock_size(kClock, hctl); }
+VXAPI void CLOCK_SIZE(HCTL hctl) { vx::size_to_picture(kClock, hctl); }
 VXAPI LRESULT TESTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
   return control_proc(hctl, hwnd, msg, wp, lp);
 }

@@ -36,5 +36,13 @@ std::string write_ico(const std::string& name, int size, const Colour& colour);
 std::string write_wmf(const std::string& name);
 // A 24-bit BMP under a new name at each call.
 std::string write_bmp(int w, int h, const Colour& colour);
+// An empty metafile (its header and the end record) under a new name at each call.
+std::string write_wmf();
+
+// The colour of cell n (from 1) of the grids that write_grid_bmp makes.
+COLORREF grid_cell_colour(int n);
+// A picture grid of cols by rows cells of cw by ch pixels, cell n (from 1,
+// row by row) in grid_cell_colour(n); answers its path.
+std::string write_grid_bmp(int cols, int rows, int cw, int ch);
 
 }  // namespace vxtest

@@ -4,7 +4,7 @@
 // glyph names it loads and the behaviour that differs between the two.
 #pragma once
 
-#include <vxcommon.h>
+#include <vxmodel.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -101,6 +101,26 @@ void FIRECHANGEVALUE(HCTL hctl, int16_t value);
 void RADIOPAINT(const RadioCheckBinding& b, HWND hwnd, HCTL hctl, HDC hdc);
 // The glyph: a user picture (PicStyle 0) or the library's built-in bitmap.
 void PAINTGLYPH(const RadioCheckBinding& b, HCTL hctl, HDC hdc);
+
+// The model both libraries register, under a library's procedure and class names.
+constexpr CONTROLMODEL model(CONTROLPROC proc, const char* className, const char* name) {
+  return CONTROLMODEL{CONTROLMODEL_VERSION,
+                      MODELF_TABSTOP | MODELF_MNEMONIC | MODELF_LOADEDMSG,
+                      proc,
+                      CS_VREDRAW | CS_HREDRAW,
+                      WS_CHILD | WS_CLIPCHILDREN | BS_OWNERDRAW,
+                      sizeof(RadioData),
+                      8000,
+                      className,
+                      name,
+                      "Button",
+                      kProperties,
+                      kEvents,
+                      RP_VALUE,
+                      RE_CLICK,
+                      RP_VALUE,
+                      0};
+}
 
 // The control procedure both libraries export under their own names.
 LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);

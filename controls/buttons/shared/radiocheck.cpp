@@ -1,41 +1,38 @@
 // The radio and check buttons: the property and event lists, the picture
 // sizes, ChangeValue, the painting and the control procedure that both
 // libraries compile in.
-#include <radiocheck.h>
-
 #include <cstdio>
-#include <cstring>
+
+#include <vxdraw.h>
+#include <vxmodel.h>
+
+#include "radiocheck.h"
 
 namespace radiocheck {
 
 namespace {
 
-#define OFS(f) static_cast<BYTE>(offsetof(RadioData, f))
+#define VX_BLOCK RadioData
 
 // Every own property but "(About)" is saved, read from the record and followed
 // by HM_SETPROPERTY; all but Value are written into the record by the host first.
-constexpr DWORD kHost = PROPF_SAVE | PROPF_STOREDATA | PROPF_SETMSG | PROPF_READDATA;
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
 
-const PROPERTYDESC pAbout = {"(About)", PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | PROPF_ABOUT, 0, 0, 0,
-                             nullptr, 0};
-const PROPERTYDESC pPictureTrue = {"PictureTrue", PROPTYPE_PICTURE | kHost | PROPF_CHECKMSG, OFS(pictureTrue), 0, 0,
-                                   nullptr, 0};
-const PROPERTYDESC pPictureFalse = {"PictureFalse", PROPTYPE_PICTURE | kHost | PROPF_CHECKMSG, OFS(pictureFalse), 0,
-                                    0, nullptr, 0};
-const PROPERTYDESC pPicStyle = {"PicStyle", PROPTYPE_ENUM | kHost, OFS(picStyle), 0, 0,
-                                "0 - User Defined\0"
-                                "1 - Style #1\0"
-                                "2 - Style #2\0"
-                                "3 - Style #3\0",
-                                3};
-const PROPERTYDESC pAlignment = {"Alignment", PROPTYPE_ENUM | kHost, OFS(alignment), 0, 0,
-                                 "0 - Left Justify\0"
-                                 "1 - Right Justify\0",
-                                 1};
-const PROPERTYDESC pDisableColor = {"DisableColor", PROPTYPE_COLOR | kHost, OFS(disableColor), 0, 0, nullptr, 0};
-const PROPERTYDESC pValue = {"Value", PROPTYPE_BOOLEAN | kControl, OFS(value), 0, 0, nullptr, 0};
-const PROPERTYDESC pShowFocus = {"ShowFocus", PROPTYPE_BOOLEAN | kHost, OFS(showFocus), 0, 0, nullptr, 0};
+VX_PROP_PICTURE(PictureTrue, pictureTrue);
+VX_PROP_PICTURE(PictureFalse, pictureFalse);
+VX_PROP_ENUM(PicStyle, picStyle,
+             "0 - User Defined\0"
+             "1 - Style #1\0"
+             "2 - Style #2\0"
+             "3 - Style #3\0",
+             3);
+VX_PROP_ENUM(Alignment, alignment,
+             "0 - Left Justify\0"
+             "1 - Right Justify\0",
+             1);
+VX_PROP(DisableColor, COLOR, disableColor);
+VX_PROP_FLAGS(Value, BOOLEAN, kControl, value);
+VX_PROP(ShowFocus, BOOLEAN, showFocus);
 
 const WORD kChangeValueTypes[] = {EVPARAM_INTEGER};
 const EVENTDESC eChangeValue = {"ChangeValue", 1, 1, kChangeValueTypes, "bValue as Integer", 0};
@@ -47,18 +44,6 @@ void repaint(HWND hwnd, BOOL erase = FALSE) { InvalidateRect(hwnd, nullptr, eras
 void repaint_now(HWND hwnd) {
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
-}
-
-// Copies the bitmap (w by h) to (x, y) of dc through a memory context.
-void blit_bitmap(HDC dc, HBITMAP bmp, int x, int y, int w, int h) {
-  HDC mem = CreateCompatibleDC(dc);
-  if (!mem) return;
-  HGDIOBJ old = SelectObject(mem, bmp);
-  if (old) {
-    BitBlt(dc, x, y, w, h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-  }
-  DeleteDC(mem);
 }
 
 void fire_click(HCTL hctl) { HOSTFIREEVENT(hctl, RE_CLICK, nullptr); }
@@ -96,14 +81,8 @@ void start_values(HCTL hctl) {
 }
 
 void destroy(HCTL hctl) {
-  RadioData* d = data(hctl);
-  HOSTSTRING caption = d->caption;
-  HPIC pics[2] = {d->pictureTrue, d->pictureFalse};
-  d->caption = 0;
-  d->pictureTrue = d->pictureFalse = 0;
-  if (caption) HOSTFREESTRING(caption);
-  for (HPIC p : pics)
-    if (p) HOSTFREEPICTURE(p);
+  vx::free_owned(hctl, {offsetof(RadioData, caption)},
+                 {offsetof(RadioData, pictureTrue), offsetof(RadioData, pictureFalse)});
 }
 
 LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
@@ -145,39 +124,7 @@ LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM pr
   }
 }
 
-void paint(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, HDC given) {
-  if (given) {
-    RADIOPAINT(b, hwnd, hctl, given);
-    return;
-  }
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  if (dc) RADIOPAINT(b, hwnd, hctl, dc);
-  EndPaint(hwnd, &ps);
-}
-
-LRESULT set_text(HCTL hctl, HWND hwnd, LPARAM lp) {
-  const char* text = reinterpret_cast<const char*>(lp);
-  // The new string is made first: the text may be the old caption's own.
-  HOSTSTRING hs = HOSTCREATESTRING(HIWORD(hctl), text ? text : "");
-  RadioData* d = data(hctl);
-  HOSTSTRING old = d->caption;
-  d->caption = hs;
-  if (old) HOSTFREESTRING(old);
-  repaint(hwnd);
-  return 0;
-}
-
-LRESULT get_text(const RadioData* d, WPARAM size, LPARAM lp) {
-  char* buf = reinterpret_cast<char*>(lp);
-  if (!size || !buf) return 0;
-  const char* text = d->caption ? HOSTDEREFSTRING(d->caption) : nullptr;
-  size_t len = text ? std::strlen(text) : 0;
-  size_t n = len + 1 < size ? len + 1 : size;
-  if (n > 1) std::memcpy(buf, text, n - 1);
-  buf[n - 1] = 0;
-  return static_cast<LRESULT>(n - 1);
-}
+const vx::CaptionBinding kCaption = {offsetof(RadioData, caption), false};
 
 // The access key: the focus moves first and what it queued is handled before the selection.
 void mnemonic(const RadioCheckBinding& b, HCTL hctl, HWND hwnd) {
@@ -226,7 +173,7 @@ const PROPERTYDESC* const kProperties[RP_COUNT + 1] = {
     PPROP_STD(STDPROP_FONTSIZE),      // 22
     PPROP_STD(STDPROP_HELPCONTEXTID), // 23
     PPROP_STD(STDPROP_CAPTION),       // 24
-    &pAbout,                          // 25
+    VX_ABOUT,                         // 25
     &pPictureTrue,
     &pPictureFalse,
     &pPicStyle,
@@ -282,7 +229,7 @@ void PAINTGLYPH(const RadioCheckBinding& b, HCTL hctl, HDC dc) {
     PICTUREINFO info{};
     vx::read_picture(pic, &info);
     if (info.type != PICTYPE_BITMAP) return;
-    blit_bitmap(dc, info.handle, x, y, w, h);
+    vx::blit_bitmap(dc, info.handle, x, y, w, h);
     if (box) {
       MoveTo(dc, x, y);
       LineTo(dc, x + w - 1, y);
@@ -299,7 +246,7 @@ void PAINTGLYPH(const RadioCheckBinding& b, HCTL hctl, HDC dc) {
   if (!bmp) return;
   int x = right ? W - (RADIO_GLYPH + 1) : 1;
   int y = (H - RADIO_GLYPH) / 2;
-  blit_bitmap(dc, bmp, x, y, RADIO_GLYPH, RADIO_GLYPH);
+  vx::blit_bitmap(dc, bmp, x, y, RADIO_GLYPH, RADIO_GLYPH);
   DeleteObject(bmp);
 }
 
@@ -314,21 +261,11 @@ void RADIOPAINT(const RadioCheckBinding& b, HWND hwnd, HCTL hctl, HDC hdc) {
   const int W = face.right, H = face.bottom;
   if (W <= 0 || H <= 0) return;
 
-  HDC mem = CreateCompatibleDC(hdc);
-  if (!mem) return;
-  HBITMAP image = CreateCompatibleBitmap(hdc, W, H);
-  if (!image) {
-    DeleteDC(mem);
-    return;
-  }
-  HGDIOBJ oldBitmap = SelectObject(mem, image);
-
-  if (HBRUSH brush = CreateSolidBrush(GETCONTROLCOLOR(hctl, RP_BACKCOLOR))) {
-    FillRect(mem, &face, brush);
-    DeleteObject(brush);
-  }
+  vx::OffscreenBuffer buf(hdc, W, H);
+  const HDC mem = buf.dc();
+  vx::fill(mem, face, GETCONTROLCOLOR(hctl, RP_BACKCOLOR));
   d = data(hctl);
-  HGDIOBJ oldFont = d->font ? SelectObject(mem, d->font) : 0;
+  const vx::Selected font(mem, d->font);
   SetBkMode(mem, TRANSPARENT);
   SetTextColor(mem, GETCONTROLCOLOR(hctl, d->enabled == 1 ? RP_FORECOLOR : RP_DISABLECOLOR));
 
@@ -362,13 +299,7 @@ void RADIOPAINT(const RadioCheckBinding& b, HWND hwnd, HCTL hctl, HDC hdc) {
   }
 
   PAINTGLYPH(b, hctl, mem);
-
-  if (oldFont) SelectObject(mem, oldFont);
   SetTextColor(mem, GetSysColor(COLOR_WINDOWTEXT));
-  BitBlt(hdc, 0, 0, W, H, mem, 0, 0, SRCCOPY);
-  SelectObject(mem, oldBitmap);
-  DeleteObject(image);
-  DeleteDC(mem);
 }
 
 LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
@@ -398,22 +329,17 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
       HOSTSETPROPERTY(hctl, RP_ENABLED, static_cast<LPARAM>(static_cast<DWORD>(wp)));
       return 0;
     case WM_SETTEXT:
-      return set_text(hctl, hwnd, lp);
     case WM_GETTEXT:
-      return get_text(d, wp, lp);
     case WM_GETTEXTLENGTH:
-      return d->caption ? static_cast<LRESULT>(std::strlen(HOSTDEREFSTRING(d->caption))) : 0;
+      return vx::caption_reply(kCaption, hctl, hwnd, msg, wp, lp);
     case WM_PAINT:
-      paint(b, hctl, hwnd, static_cast<HDC>(wp));
+      vx::paint_message_with(hwnd, wp, [&](HDC dc) { RADIOPAINT(b, hwnd, hctl, dc); });
       break;
     case WM_ERASEBKGND:
-      return 1;
+      return vx::erase_background();
     case WM_SETFONT:
-      d->font = static_cast<HFONT>(wp);
-      if (LOWORD(lp)) repaint(hwnd);
-      return 0;
     case WM_GETFONT:
-      return d->font;
+      return vx::font_reply(hctl, hwnd, offsetof(RadioData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (HOSTMODE() == HOSTMODE_DESIGN) break;
@@ -483,13 +409,12 @@ LRESULT control_proc(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WORD msg,
       }
       return 0;
     case HM_CHECKPROPERTY:
-      return wp == RP_PICTURETRUE || wp == RP_PICTUREFALSE ? CHECKPICTURE(hctl, LOWORD(lp)) : 0;
+      return vx::check_property(hctl, wp, lp, {RP_PICTURETRUE, RP_PICTUREFALSE});
     case HM_SETPROPERTY:
       return set_property(b, hctl, hwnd, wp, lp);
     case HM_GETPROPERTYTEXT:
-      return vx::property_text(hctl, static_cast<WORD>(wp), lp, RP_ABOUT);
     case HM_PROPERTYPOPUP:
-      return vx::property_popup(hctl, hwnd, wp, lp, RP_ABOUT);
+      return vx::about_reply(hctl, hwnd, RP_ABOUT, msg, wp, lp);
     case HM_MNEMONIC:
       mnemonic(b, hctl, hwnd);
       if (!data(hctl)) return 0;

@@ -10,6 +10,11 @@ FrameState& frame_state() {
 }
 
 WORD frame_init(WORD runtime) {
+  if (!frame_begin(runtime)) return 0;
+  return HOSTREGISTERMODEL(frame_state().instance, vx_library.model);
+}
+
+bool frame_begin(WORD runtime) {
   FrameState& st = frame_state();
   ++st.initCount;
   if (runtime == 0 && !st.popupRegistered) {
@@ -20,10 +25,10 @@ WORD frame_init(WORD runtime) {
     wc.cbWndExtra = 0;
     wc.hInstance = st.instance;
     wc.lpszClassName = vx_library.popupClass;
-    if (!RegisterClass(&wc)) return 0;
+    if (!RegisterClass(&wc)) return false;
     st.popupRegistered = true;
   }
-  return HOSTREGISTERMODEL(st.instance, vx_library.model);
+  return true;
 }
 
 void frame_term(void) {
