@@ -418,13 +418,18 @@ struct Clip {
     if (has_extra) bounds = bounds.intersect(extra);
   }
   // Calls f with each non-empty piece of q inside the clip.
+  static IRect meet(const IRect& a, const IRect& b) {
+    return IRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  }
   template <typename F>
   void each(IRect q, F f) const {
-    q = q.intersect(bounds);
+    q = meet(q, bounds);
     if (q.empty()) return;
-    for (const IRect& r : clip_rects(dc)) {
+    const std::vector<IRect>& rects = clip_rects(dc);
+    if (rects.size() == 1) return f(q);  // the bounds are that rectangle
+    for (const IRect& r : rects) {
       if (r.top >= q.bottom) break;
-      IRect i = r.intersect(q);
+      IRect i = meet(r, q);
       if (!i.empty()) f(i);
     }
   }
@@ -521,11 +526,16 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
   RealFont* rf = dc_font(dc);
   UINT align = dc->s.align;
   if (align & TA_UPDATECP) x = dc->s.cur_x, y = dc->s.cur_y;
+  // The run's width, measured first when the drawing needs it before the
+  // glyphs; otherwise summed as they are drawn.
   int width = 0;
-  {
+  const bool width_first = !dc->surface || (align & (TA_CENTER | TA_RIGHT)) || (dc->s.bk_mode == OPAQUE && n > 0) ||
+                           rf->underline || rf->strike;
+  auto measure = [&] {
     Advances adv(dc, rf, s, n, dx);
     for (int i = 0; i < n; ++i) width += adv.next(i);
-  }
+  };
+  if (width_first) measure();
   if (!dc->surface) return width;
   // Baseline origin in surface coordinates (doubles for rotated runs).
   double ux = rf->cos_a, uy = -rf->sin_a;  // along the baseline
@@ -575,17 +585,25 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
   if (!clip.bounds.empty()) {
     Advances adv(dc, rf, s, n, dx);
     double pen = 0;
+    // Upright, the origin is whole pixels and the pen moves along x only.
+    const int32_t ix = int32_t(std::lround(bx)), iy = int32_t(std::lround(by));
+    int32_t ipen = 0;
     for (int i = 0; i < n; ++i) {
       unsigned char ch = static_cast<unsigned char>(s[i]);
       const Glyph& g = rotated ? rf->rotated_glyph(ch) : rf->glyph(ch);
-      int32_t gx = int32_t(std::lround(bx + pen * ux)) + g.left;
-      int32_t gy = int32_t(std::lround(by + pen * uy)) - g.top;
+      int32_t gx = (rotated ? int32_t(std::lround(bx + pen * ux)) : ix + ipen) + g.left;
+      int32_t gy = (rotated ? int32_t(std::lround(by + pen * uy)) : iy) - g.top;
       if (rf->huge)
         draw_huge_glyph(dc, clip, rf, ch, rotated, g, gx, gy, fg);
       else
         draw_glyph(dc, clip, g, gx, gy, fg);
-      pen += adv.next(i);
+      const int a = adv.next(i);
+      pen += a;
+      ipen += a;
     }
+    if (!width_first) width = ipen;
+  } else if (!width_first) {
+    measure();
   }
   auto line = [&](int offset, int thick) {
     if (clip.bounds.empty() || width <= 0) return;
@@ -922,12 +940,11 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   int saved_extra = dc->s.char_extra;
   for (const Line& line : lines) {
     const std::string_view l = text_of(line);
-    int w = width_of(l);
     int x = rc->left;
     if (format & DT_CENTER)
-      x = (rc->left + rc->right - w) / 2;
+      x = (rc->left + rc->right - width_of(l)) / 2;
     else if (format & DT_RIGHT)
-      x = rc->right - w;
+      x = rc->right - width_of(l);
     if (tabs)
       tabbed_run(dc, x, y, l.data(), int(l.size()), 1, &tab_w, x, true, clip);
     else if (!l.empty())
