@@ -263,8 +263,11 @@ void stroke_path(DC* dc, const std::vector<Pt>& pts, bool closed, const PenPaint
   fill_spans_color(dc, s, pen.color, dc->s.rop2);
 }
 
-void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
-                        SpanSet& out, int32_t row_lo, int32_t row_hi) {
+// The spans of polygons' rows in [row_lo, row_hi), top to bottom and left to
+// right along each row; within a row they neither overlap nor repeat.
+template <typename Emit>
+static void polygon_rows(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
+                         int32_t row_lo, int32_t row_hi, Emit emit) {
   struct Edge {
     double x0, y0, x1, y1;
     int dir;
@@ -305,9 +308,14 @@ void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>
       }
       if (!inside) continue;
       int32_t a = int32_t(std::ceil(xs[i].first - 0.5)), b = int32_t(std::ceil(xs[i + 1].first - 0.5));
-      out.add(y, a, b);
+      if (a < b) emit(y, a, b);
     }
   }
+}
+
+void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
+                        SpanSet& out, int32_t row_lo, int32_t row_hi) {
+  polygon_rows(polys, winding, row_lo, row_hi, [&](int32_t y, int32_t a, int32_t b) { out.add(y, a, b); });
   out.normalize();
 }
 
@@ -613,10 +621,11 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) 
     outlines.push_back(std::move(pts));
     p += counts[i];
   }
-  SpanSet fill;
   const RowLimit rows = row_limit(dc, 0);
-  fill_polygon_spans(polys, dc->s.fill_mode == WINDING, fill, rows.lo, rows.hi);
-  fill_spans_brush(dc, fill, realize_brush(dc, dc->s.brush), dc->s.rop2);
+  const BrushPaint brush = realize_brush(dc, dc->s.brush);
+  const int rop2 = dc->s.rop2;
+  polygon_rows(polys, dc->s.fill_mode == WINDING, rows.lo, rows.hi,
+               [&](int32_t y, int32_t a, int32_t b) { span_brush(dc, y, a, b, brush, rop2); });
   PenPaint pen = realize_pen(dc);
   for (auto& o : outlines) stroke_path(dc, o, true, pen);
   return TRUE;
