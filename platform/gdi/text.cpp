@@ -967,3 +967,85 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
 }
 
 }  // extern "C"
+
+namespace {
+
+// The faces GDI maps, as EnumFonts offers them: raster faces with the character
+// heights they come in, TrueType faces scalable.
+struct EnumFace {
+  const char* name;
+  bool raster;
+  std::vector<int> heights;  // raster: character heights in pixels
+  BYTE pitch_family;
+  int weight;
+};
+
+const std::vector<EnumFace>& enum_faces() {
+  static const std::vector<EnumFace> faces = [] {
+    std::vector<int> sans;
+    for (const RasterSize& r : kSansSerifSizes) sans.push_back(r.char_height);
+    return std::vector<EnumFace>{
+        {"Arial", false, {}, VARIABLE_PITCH | FF_SWISS, FW_NORMAL},
+        {"Courier New", false, {}, FIXED_PITCH | FF_MODERN, FW_NORMAL},
+        {"Fixedsys", true, {12}, FIXED_PITCH | FF_MODERN, FW_NORMAL},
+        {"MS Sans Serif", true, sans, VARIABLE_PITCH | FF_SWISS, FW_NORMAL},
+        {"System", true, {13}, VARIABLE_PITCH | FF_SWISS, FW_BOLD},
+        {"Terminal", true, {12}, FIXED_PITCH | FF_MODERN, FW_NORMAL},
+        {"Times New Roman", false, {}, VARIABLE_PITCH | FF_ROMAN, FW_NORMAL},
+    };
+  }();
+  return faces;
+}
+
+int enum_one(HDC mem, const EnumFace& f, int height, int weight, BYTE italic, FONTENUMPROC proc, LPARAM data) {
+  LOGFONT lf{};
+  lf.lfHeight = int16_t(-height);
+  lf.lfWeight = int16_t(weight);
+  lf.lfItalic = italic;
+  lf.lfCharSet = ANSI_CHARSET;
+  lf.lfPitchAndFamily = f.pitch_family;
+  std::strncpy(lf.lfFaceName, f.name, LF_FACESIZE - 1);
+  TEXTMETRIC tm{};
+  HFONT font = CreateFontIndirect(&lf);
+  HGDIOBJ old = SelectObject(mem, font);
+  GetTextMetrics(mem, &tm);
+  SelectObject(mem, old);
+  DeleteObject(font);
+  lf.lfHeight = tm.tmHeight;
+  return proc(&lf, &tm, f.raster ? RASTER_FONTTYPE : TRUETYPE_FONTTYPE, data);
+}
+
+}  // namespace
+
+extern "C" {
+
+int EnumFonts(HDC hdc, LPCSTR face, FONTENUMPROC proc, LPARAM data) {
+  if (!proc) return 0;
+  HDC mem = CreateCompatibleDC(hdc);
+  if (!mem) return 0;
+  int answer = 0;
+  bool found = false;
+  for (const EnumFace& f : enum_faces()) {
+    if (face) {
+      std::string a = face, b = f.name;
+      if (a.size() != b.size() ||
+          !std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); }))
+        continue;
+    }
+    found = true;
+    if (!face) {
+      answer = enum_one(mem, f, f.raster ? f.heights[0] : 16, f.weight, 0, proc, data);
+    } else if (f.raster) {
+      for (int h : f.heights)
+        if (!(answer = enum_one(mem, f, h, f.weight, 0, proc, data))) break;
+    } else {
+      for (auto [weight, italic] : {std::pair{FW_NORMAL, 0}, {FW_NORMAL, 1}, {FW_BOLD, 0}, {FW_BOLD, 1}})
+        if (!(answer = enum_one(mem, f, 16, weight, BYTE(italic), proc, data))) break;
+    }
+    if (!answer) break;
+  }
+  DeleteDC(mem);
+  return found ? answer : 0;
+}
+
+}  // extern "C"

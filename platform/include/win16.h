@@ -5,3 +5,4 @@
 #include <win16/kernel.h>
 #include <win16/gdi.h>
 #include <win16/user.h>
+#include <win16/commdlg.h>

@@ -188,6 +188,15 @@ bool control_colour(WPARAM wp, LPARAM lp, LRESULT* result) {
   return c->brush != 0;
 }
 
+// A message from a child window that is not a control (one that the host
+// program put on a container control) goes to the program's handler.
+bool child_message(HCTL hctl, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
+  HWND child = static_cast<HWND>(msg == WM_COMMAND || msg == WM_CTLCOLOR ? LOWORD(lp) : HIWORD(lp));
+  if (!child || child == hwnd || window_control(child) || !state().child_handler) return false;
+  ChildMessageHandler handler = state().child_handler;  // a copy: the handler may replace itself
+  return handler(hctl, hwnd, msg, wp, lp, result);
+}
+
 bool reflect_command(WPARAM wp, LPARAM lp, LRESULT* result) {
   HCTL child = window_control(LOWORD(lp));
   Control* c = child ? get_control(child) : nullptr;
@@ -434,9 +443,15 @@ LRESULT default_control_proc(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM l
     }
     case WM_COMMAND:
       if (reflect_command(wp, lp, &r)) return r;
+      if (child_message(hctl, hwnd, msg, wp, lp, &r)) return r;
       return call_base(wp);
     case WM_CTLCOLOR:
       if (control_colour(wp, lp, &r)) return r;
+      if (child_message(hctl, hwnd, msg, wp, lp, &r)) return r;
+      return call_base(wp);
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (child_message(hctl, hwnd, msg, wp, lp, &r)) return r;
       return call_base(wp);
     case WM_SYSCHAR:
       if (mnemonic(hwnd, wp)) return 0;

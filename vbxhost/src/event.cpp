@@ -151,4 +151,6 @@ std::vector<std::string> events(const CONTROLMODEL* model) {
 
 void set_event_handler(EventHandler handler) { state().handler = std::move(handler); }
 
+void set_child_message_handler(ChildMessageHandler handler) { state().child_handler = std::move(handler); }
+
 }  // namespace vbx

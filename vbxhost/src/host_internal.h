@@ -47,6 +47,7 @@ struct StdValues {
   std::string font_name = "MS Sans Serif";
   bool font_bold = false, font_italic = false, font_strike = false, font_under = false;
   int16_t font_size = 8;
+  int16_t font_pixels = 0;  // a height in pixels set through set_font; 0: from font_size
   std::map<int, int32_t> other;  // standard codes without a meaning of their own
 };
 
@@ -88,6 +89,7 @@ struct HostState {
   HCTL next_hctl = 0x00010020u;
   uint64_t next_serial = 1;
   EventHandler handler;
+  ChildMessageHandler child_handler;
   // the error a control registered with HOSTSETERROR during the current request
   WORD error_number = 0;
   std::string error_text;

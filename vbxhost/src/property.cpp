@@ -196,7 +196,7 @@ void rebuild_font(Control* c) {
   int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
   if (dc) ReleaseDC(0, dc);
   if (dpi <= 0) dpi = 96;
-  lf.lfHeight = static_cast<int16_t>(-((s.font_size * dpi + 36) / 72));
+  lf.lfHeight = static_cast<int16_t>(s.font_pixels > 0 ? -s.font_pixels : -((s.font_size * dpi + 36) / 72));
   lf.lfWeight = s.font_bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = s.font_italic;
   lf.lfUnderline = s.font_under;
@@ -323,6 +323,7 @@ WORD std_set(Control* c, int code, int64_t n, const std::string& text) {
     case STDPROP_FONTSIZE:
       if (static_cast<int16_t>(n) <= 0) return ERR_INVALID_VALUE;
       s.font_size = static_cast<int16_t>(n);
+      s.font_pixels = 0;
       rebuild_font(c);
       break;
     case STDPROP_TABINDEX: s.tab_index = static_cast<int16_t>(n); break;
@@ -697,6 +698,22 @@ LRESULT default_get_property(Control* c, int number, PROPARRAYREQUEST* req) {
     req->value = static_cast<intptr_t>(message_value(type, v));
   }
   return 0;
+}
+
+bool set_font(HCTL hctl, const FontSpec& font) {
+  Control* c = get_control(hctl);
+  if (!c || font.pixel_height <= 0 || font.face.empty()) return false;
+  StdValues& s = c->std;
+  s.font_name = font.face;
+  s.font_bold = font.bold;
+  s.font_italic = font.italic;
+  s.font_under = font.underline;
+  s.font_strike = font.strikeout;
+  s.font_pixels = static_cast<int16_t>(font.pixel_height);
+  // the size in whole points nearest to the height, for a program that reads FontSize
+  s.font_size = static_cast<int16_t>((font.pixel_height * 72 + 48) / 96);
+  rebuild_font(c);
+  return true;
 }
 
 }  // namespace vbx

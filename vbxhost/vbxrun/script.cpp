@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "dialogs.h"
 #include "textform.h"
 
 #include <win16/ext_gdi.h>
@@ -381,6 +382,8 @@ const Script::Command Script::kCommands[] = {
     {"loadform", 1, 1, &Script::cmd_loadform},
     {"menu", 1, kAny, &Script::cmd_menu, "expected 'menu \"TITLE\" ID \"TEXT\" ...'"},
     {"resize", 2, 2, &Script::cmd_resize},
+    {"drive", 2, 2, &Script::cmd_dialog},
+    {"dialog", 1, kAny, &Script::cmd_dialog},
 };
 
 void Script::command(const std::string& raw) {
@@ -742,6 +745,14 @@ void Script::cmd_echo(Call& c) {
   for (size_t i = 1; i < c.size(); ++i) text += (i > 1 ? " " : "") + c.text(i);
   std::fprintf(out_, "%s\n", text.c_str());
   std::fflush(out_);
+}
+
+void Script::cmd_dialog(Call& c) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < c.size(); ++i) words.push_back(c.text(i));
+  std::string e;
+  dialog_command(words, form_, out_, &e);
+  if (!e.empty()) error(e);
 }
 
 void Script::cmd_save(Call& c) {

@@ -83,6 +83,7 @@ class Script {
   bool substitute_window(std::string* text);
   bool target_point(const std::string& name, int64_t x, int64_t y, POINT* pt);
   void fit_client(int w, int h);
+  void cmd_dialog(Call& c);
 
   // Shared by set/setarray and get/getarray.
   void set_value(Call& c, bool element);

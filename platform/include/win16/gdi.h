@@ -401,6 +401,15 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
                  BYTE quality, BYTE pitch_and_family, LPCSTR face);
 HFONT CreateFontIndirect(const LOGFONT* lf);
 
+// Fonts: the faces that GDI maps, each enumerated once when `face` is NULL; for
+// a face, a raster face's sizes, or a TrueType face's regular, italic, bold and
+// bold italic styles. The procedure answers 0 to stop; EnumFonts answers its last
+// answer, 0 for a face that GDI does not map.
+#define RASTER_FONTTYPE 0x0001
+#define TRUETYPE_FONTTYPE 0x0004
+typedef int (CALLBACK* FONTENUMPROC)(const LOGFONT*, const TEXTMETRIC*, int, LPARAM);
+int EnumFonts(HDC hdc, LPCSTR face, FONTENUMPROC proc, LPARAM data);
+
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
 HBITMAP CreateBitmapIndirect(const BITMAP* bm);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);

@@ -120,7 +120,7 @@ void dialog_set_focus(HWND hdlg, HWND hctl) {
   else show_default(hdlg, 0);
 }
 
-int dialog_run_modal(HWND hdlg, HWND owner, bool reenable) {
+int dialog_run_modal(HWND hdlg, HWND owner, bool reenable, const std::function<void()>& each_turn) {
   DlgState* s = state(hdlg);
   if (!s) {
     if (reenable && IsWindow(owner)) EnableWindow(owner, TRUE);
@@ -132,7 +132,8 @@ int dialog_run_modal(HWND hdlg, HWND owner, bool reenable) {
   if (!IsWindowVisible(hdlg)) ShowWindow(hdlg, SW_SHOWNORMAL);
   UpdateWindow(hdlg);
   int result = -1;
-  user_modal_loop([hdlg] {
+  user_modal_loop([hdlg, &each_turn] {
+    if (each_turn) each_turn();
     DlgState* st = state(hdlg);
     return !st || st->ended;
   }, [hdlg](MSG& m) { return IsDialogMessage(hdlg, &m) != FALSE; });

@@ -3,6 +3,8 @@
 
 #include <win16.h>
 
+#include <functional>
+
 namespace w16 {
 
 // The dialog class every template without a class name uses.
@@ -19,6 +21,8 @@ bool dialog_is(HWND hwnd);
 
 // The modal loop of DialogBox (and MessageBox): runs until EndDialog, destroys the
 // dialog and answers the result; `owner` is enabled again at the end when `reenable`.
-int dialog_run_modal(HWND hdlg, HWND owner, bool reenable);
+// `each_turn`, when given, runs before every turn of the loop (the common dialogs
+// use it to call a test's function once the dialog is idle).
+int dialog_run_modal(HWND hdlg, HWND owner, bool reenable, const std::function<void()>& each_turn = {});
 
 }  // namespace w16

@@ -75,6 +75,20 @@ struct Event {
 
 using EventHandler = std::function<void(Event&)>;
 
+// A program's handler for what a control's default processing gets from a child
+// window that is not a control (a standard window the program put on a container
+// control): WM_COMMAND, WM_CTLCOLOR, WM_HSCROLL and WM_VSCROLL, with the control
+// and its window. It answers true with *result set when it handled the message;
+// otherwise the default processing goes on.
+using ChildMessageHandler = std::function<bool(HCTL, HWND, UINT, WPARAM, LPARAM, LRESULT*)>;
+
+// A control's font by pixel height (a height that whole points cannot reach).
+struct FontSpec {
+  std::string face;
+  int pixel_height = 0;
+  bool bold = false, italic = false, underline = false, strikeout = false;
+};
+
 // Live object counts, for leak checks.
 struct Counts {
   size_t strings = 0, texts = 0, pictures = 0, controls = 0;
@@ -170,6 +184,14 @@ Status call_method(HCTL hctl, WORD code, const Value& arg);
 // The program's handler, called for every event of every control before the
 // firing call returns.
 void set_event_handler(EventHandler handler);
+
+// The handler of child messages that no control takes (see ChildMessageHandler).
+void set_child_message_handler(ChildMessageHandler handler);
+
+// Sets the standard font values and builds the font at the given pixel height;
+// FontSize then reads the nearest whole points, and a later FontSize write
+// returns to points. False for a missing control, an empty face or a height <= 0.
+bool set_font(HCTL hctl, const FontSpec& font);
 
 // --- Strings, texts, pictures -----------------------------------------------
 
