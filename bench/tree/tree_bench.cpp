@@ -64,6 +64,26 @@ void BM_AddFourLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_AddFourLevels)->Unit(benchmark::kMillisecond);
 
+// Each node inserted after node 0: the current node is put back on node 0
+// before each add, so the whole block moves every time.
+void BM_InsertAfterFirst(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    HCTL t = make_tree();
+    add(t, "First", 1);
+    state.ResumeTiming();
+    for (int i = 1; i < TREE_MAX_NODES; ++i) {
+      static_cast<TreeData*>(vbx::control_data(t))->current = 0;
+      add(t, "Inserted", 1);
+    }
+    paint(t);
+    state.PauseTiming();
+    vbx::destroy_control(t);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InsertAfterFirst)->Unit(benchmark::kMillisecond);
+
 void BM_Paint(benchmark::State& state) {
   HCTL t = make_tree();
   fill_flat(t, TREE_MAX_NODES);

@@ -193,6 +193,7 @@ bool gdi_write_png(const Surface& s, const IRect& area, const char* path) {
   img.width = png_uint_32(w);
   img.height = png_uint_32(h);
   img.format = PNG_FORMAT_RGB;
+  img.flags = PNG_IMAGE_FLAG_FAST;  // light compression: screenshots are written often
   int ok = png_image_write_to_file(&img, path, 0, buf.data(), w * 3, nullptr);
   png_image_free(&img);
   return ok != 0;

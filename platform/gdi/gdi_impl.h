@@ -39,6 +39,7 @@ struct Brush : ObjHeader {
 
 struct FontObj : ObjHeader {
   LOGFONT lf{};
+  void* realized = nullptr;  // text.cpp's realised font for lf (shared, never freed)
 };
 
 struct Bitmap : ObjHeader {
@@ -171,6 +172,10 @@ BrushPaint realize_brush(DC* dc, HBRUSH h);
 void span_rop2(DC* dc, int32_t y, int32_t x0, int32_t x1, uint32_t color, int rop2);
 // Fills [x0, x1) of row y with a brush through a ROP2 mode, clipped.
 void span_brush(DC* dc, int32_t y, int32_t x0, int32_t x1, const BrushPaint& b, int rop2);
+// Fills rows [y0, y1) of column x with a solid colour through a ROP2 mode, clipped.
+void column_rop2(DC* dc, int32_t x, int32_t y0, int32_t y1, uint32_t color, int rop2);
+// Stores n copies of v (a wide fill).
+void fill_row(uint32_t* p, int32_t n, uint32_t v);
 // Sets one pixel through a ROP2 mode, clipped.
 void pixel_rop2(DC* dc, int32_t x, int32_t y, uint32_t color, int rop2);
 // Fills a rectangle (surface coordinates) with a brush through a ROP3 (no source).

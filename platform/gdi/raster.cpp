@@ -1,6 +1,7 @@
 // Span filling with brushes and ROP2 modes; the rectangle calls (FillRect,
 // FrameRect, InvertRect, DrawFocusRect, PatBlt), pixels and region painting.
 #include <algorithm>
+#include <cwchar>
 
 #include "gdi_impl.h"
 
@@ -58,20 +59,79 @@ BrushPaint realize_brush(DC* dc, HBRUSH h) {
   return p;
 }
 
-void span_rop2(DC* dc, int32_t y, int32_t x0, int32_t x1, uint32_t color, int rop2) {
+// Every raster operation here is bitwise: for a fixed pattern colour p the result
+// is f0 where the destination bit is 0 and f1 where it is 1, that is
+// f0 ^ (d & (f0 ^ f1)). A row is then one fill (when f0 == f1) or one loop that
+// the compiler vectorises, whatever the operation.
+struct BitOp {
+  uint32_t f0 = 0, fx = 0;
+  static BitOp rop2(int mode, uint32_t p) {
+    uint32_t a = rop2_apply(mode, p, 0), b = rop2_apply(mode, p, kWhite);
+    return BitOp{a, a ^ b};
+  }
+  static BitOp rop3(unsigned index, uint32_t p) {
+    uint32_t a = rop3_apply(index, p, 0, 0), b = rop3_apply(index, p, 0, kWhite);
+    return BitOp{a, a ^ b};
+  }
+  static BitOp keep() { return BitOp{0, ~0u}; }  // leaves the pixel as it is
+};
+
+void fill_row(uint32_t* p, int32_t n, uint32_t v) {
+  if (n <= 0) return;
+  if constexpr (sizeof(wchar_t) == sizeof(uint32_t))
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(v), size_t(n));
+  else
+    std::fill(p, p + n, v);
+}
+
+static void apply_row(uint32_t* p, int32_t n, BitOp op) {
+  if (op.fx == 0) return fill_row(p, n, op.f0);
+  const uint32_t f0 = op.f0, fx = op.fx;
+  for (int32_t i = 0; i < n; ++i) p[i] = f0 ^ (p[i] & fx);
+}
+
+// A row of a tiled brush: the operation of each of the eight tile columns.
+static void apply_row_tiled(uint32_t* p, int32_t x0, int32_t n, const BitOp ops[8], int org_x) {
+  int j = (x0 - org_x) & 7;
+  for (int32_t i = 0; i < n; ++i, j = (j + 1) & 7) p[i] = ops[j].f0 ^ (p[i] & ops[j].fx);
+}
+
+static void span_op(DC* dc, int32_t y, int32_t x0, int32_t x1, uint32_t color, int rop2, bool copy) {
   if (x1 <= x0 || !dc->surface) return;
-  Surface& s = *dc->surface;
+  const IRect& cb = clip_bounds(dc);
+  if (y < cb.top || y >= cb.bottom || x1 <= cb.left || x0 >= cb.right) return;
+  const BitOp op = copy ? BitOp{} : BitOp::rop2(rop2, color);
+  uint32_t* row = dc->surface->row(y);
   for (const IRect& r : clip_rects(dc)) {
     if (y < r.top) break;
     if (y >= r.bottom) continue;
     int32_t a = std::max(x0, r.left), b = std::min(x1, r.right);
     if (a >= b) continue;
-    uint32_t* row = s.row(y);
-    if (rop2 == R2_COPYPEN) {
-      std::fill(row + a, row + b, color);
-    } else {
-      for (int32_t x = a; x < b; ++x) row[x] = rop2_apply(rop2, color, row[x]);
-    }
+    if (copy)
+      fill_row(row + a, b - a, color);
+    else
+      apply_row(row + a, b - a, op);
+  }
+}
+
+void span_rop2(DC* dc, int32_t y, int32_t x0, int32_t x1, uint32_t color, int rop2) {
+  span_op(dc, y, x0, x1, color, rop2, rop2 == R2_COPYPEN);
+}
+
+void column_rop2(DC* dc, int32_t x, int32_t y0, int32_t y1, uint32_t color, int rop2) {
+  if (y1 <= y0 || !dc->surface) return;
+  const IRect& cb = clip_bounds(dc);
+  if (x < cb.left || x >= cb.right || y1 <= cb.top || y0 >= cb.bottom) return;
+  const bool copy = rop2 == R2_COPYPEN;
+  const BitOp op = copy ? BitOp{} : BitOp::rop2(rop2, color);
+  Surface& s = *dc->surface;
+  const size_t stride = size_t(s.width);
+  for (const IRect& r : clip_rects(dc)) {
+    if (r.top >= y1) break;
+    if (x < r.left || x >= r.right) continue;
+    int32_t a = std::max(y0, r.top), b = std::min(y1, r.bottom);
+    uint32_t* p = s.row(a) + x;
+    for (int32_t y = a; y < b; ++y, p += stride) *p = copy ? color : op.f0 ^ (*p & op.fx);
   }
 }
 
@@ -81,14 +141,17 @@ void span_brush(DC* dc, int32_t y, int32_t x0, int32_t x1, const BrushPaint& b, 
   if (b.null) return;
   if (b.solid) return span_rop2(dc, y, x0, x1, b.color, rop2);
   if (x1 <= x0 || !dc->surface) return;
-  Surface& s = *dc->surface;
+  BitOp ops[8];
+  for (int i = 0; i < 8; ++i) {
+    int32_t x = b.org_x + i;
+    ops[i] = b.covers(x, y) ? BitOp::rop2(rop2, b.at(x, y)) : BitOp::keep();
+  }
+  uint32_t* row = dc->surface->row(y);
   for (const IRect& r : clip_rects(dc)) {
     if (y < r.top) break;
     if (y >= r.bottom) continue;
     int32_t a = std::max(x0, r.left), e = std::min(x1, r.right);
-    uint32_t* row = s.row(y);
-    for (int32_t x = a; x < e; ++x)
-      if (b.covers(x, y)) row[x] = rop2_apply(rop2, b.at(x, y), row[x]);
+    if (a < e) apply_row_tiled(row + a, a, e - a, ops, b.org_x);
   }
 }
 
@@ -97,29 +160,29 @@ void rect_rop3(DC* dc, const IRect& q, const BrushPaint& b, unsigned rop) {
   Surface& s = *dc->surface;
   bool uses_pat = ((rop >> 4) & 0x0F) != (rop & 0x0F);
   if (b.null && uses_pat) return;
+  // Whole-row forms: one value, or one operation on the destination.
+  const bool tiled = uses_pat && !b.solid;
+  const bool copy = rop == 0xF0 && b.solid;  // the brush colour as it is
+  const BitOp op = copy ? BitOp{} : BitOp::rop3(rop, uses_pat ? b.color : 0);
   for (const IRect& c : clip_rects(dc)) {
     IRect r = c.intersect(q);
     if (r.empty()) continue;
     for (int32_t y = r.top; y < r.bottom; ++y) {
-      uint32_t* row = s.row(y);
-      switch (rop) {
-        case 0x00: std::fill(row + r.left, row + r.right, 0u); break;
-        case 0xFF: std::fill(row + r.left, row + r.right, kWhite); break;
-        case 0x55:
-          for (int32_t x = r.left; x < r.right; ++x) row[x] = ~row[x] & kWhite;
-          break;
-        case 0xF0:
-          if (b.solid) {
-            std::fill(row + r.left, row + r.right, b.color);
-          } else {
-            for (int32_t x = r.left; x < r.right; ++x)
-              if (b.covers(x, y)) row[x] = b.at(x, y);
-          }
-          break;
-        default:
-          for (int32_t x = r.left; x < r.right; ++x)
-            if (!uses_pat || b.covers(x, y)) row[x] = rop3_apply(rop, uses_pat ? b.at(x, y) : 0, 0, row[x]);
-          break;
+      uint32_t* row = s.row(y) + r.left;
+      if (copy) {
+        fill_row(row, r.right - r.left, b.color);
+      } else if (!tiled) {
+        apply_row(row, r.right - r.left, op);
+      } else {
+        BitOp ops[8];
+        for (int i = 0; i < 8; ++i) {
+          int32_t x = b.org_x + i;
+          if (!b.covers(x, y))
+            ops[i] = BitOp::keep();
+          else
+            ops[i] = rop == 0xF0 ? BitOp{b.at(x, y), 0} : BitOp::rop3(rop, b.at(x, y));
+        }
+        apply_row_tiled(row, r.left, r.right - r.left, ops, b.org_x);
       }
     }
   }

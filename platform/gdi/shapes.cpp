@@ -143,11 +143,29 @@ static void thin_line(DC* dc, Pt a, Pt b, const PenPaint& pen, StyleCursor& st, 
   uint32_t bk = device_color(dc, dc->s.bk);
   bool opaque_gaps = dc->s.bk_mode == OPAQUE;
   int rop = dc->s.rop2;
+  if (st.runs.empty() && (dx == 0 || dy == 0)) {
+    // A solid horizontal or vertical line: one span or one column.
+    if (dy == 0)
+      span_rop2(dc, y, sxs > 0 ? x : x - n + 1, sxs > 0 ? x + n : x + 1, pen.color, rop);
+    else
+      column_rop2(dc, x, sys > 0 ? y : y - n + 1, sys > 0 ? y + n : y + 1, pen.color, rop);
+    return;
+  }
+  // The steps left all lie inside the clip bounds: with one clip rectangle
+  // every pixel is written without a test.
+  const bool one_rect = clip_rects(dc).size() == 1;
+  const bool copy = rop == R2_COPYPEN;
+  Surface& surf = *dc->surface;
+  auto put = [&](int32_t px, int32_t py, uint32_t c) {
+    if (!one_rect) return pixel_rop2(dc, px, py, c, rop);
+    uint32_t& d = surf.row(py)[px];
+    d = copy ? c : rop2_apply(rop, c, d);
+  };
   auto plot = [&](int32_t px, int32_t py) {
     if (st.next())
-      pixel_rop2(dc, px, py, pen.color, rop);
+      put(px, py, pen.color);
     else if (opaque_gaps)
-      pixel_rop2(dc, px, py, bk, rop);
+      put(px, py, bk);
   };
   if (dx >= dy) {
     int64_t err = err_at;
@@ -245,8 +263,11 @@ void stroke_path(DC* dc, const std::vector<Pt>& pts, bool closed, const PenPaint
   fill_spans_color(dc, s, pen.color, dc->s.rop2);
 }
 
-void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
-                        SpanSet& out, int32_t row_lo, int32_t row_hi) {
+// The spans of polygons' rows in [row_lo, row_hi), top to bottom and left to
+// right along each row; within a row they neither overlap nor repeat.
+template <typename Emit>
+static void polygon_rows(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
+                         int32_t row_lo, int32_t row_hi, Emit emit) {
   struct Edge {
     double x0, y0, x1, y1;
     int dir;
@@ -287,9 +308,14 @@ void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>
       }
       if (!inside) continue;
       int32_t a = int32_t(std::ceil(xs[i].first - 0.5)), b = int32_t(std::ceil(xs[i + 1].first - 0.5));
-      out.add(y, a, b);
+      if (a < b) emit(y, a, b);
     }
   }
+}
+
+void fill_polygon_spans(const std::vector<std::vector<std::pair<double, double>>>& polys, bool winding,
+                        SpanSet& out, int32_t row_lo, int32_t row_hi) {
+  polygon_rows(polys, winding, row_lo, row_hi, [&](int32_t y, int32_t a, int32_t b) { out.add(y, a, b); });
   out.normalize();
 }
 
@@ -566,6 +592,23 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) {
   DC* dc = dc_of(hdc);
   if (!dc || !points || !counts || polygons <= 0) return FALSE;
+  // Polygons wholly outside the clip (by their points' box, widened by the pen)
+  // draw nothing.
+  {
+    const IRect& cb = clip_bounds(dc);
+    const int32_t margin = realize_pen(dc).width + 1;
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    const POINT* q = points;
+    for (int i = 0; i < polygons; ++i) {
+      if (counts[i] < 2) return FALSE;
+      for (int k = 0; k < counts[i]; ++k, ++q) {
+        const int64_t x = sx(dc, q->x), y = sy(dc, q->y);
+        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+      }
+    }
+    if (cb.empty() || r + margin < cb.left || l - margin >= cb.right || b + margin < cb.top || t - margin >= cb.bottom)
+      return TRUE;
+  }
   std::vector<std::vector<std::pair<double, double>>> polys;
   std::vector<std::vector<Pt>> outlines;
   const POINT* p = points;
@@ -578,10 +621,11 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) 
     outlines.push_back(std::move(pts));
     p += counts[i];
   }
-  SpanSet fill;
   const RowLimit rows = row_limit(dc, 0);
-  fill_polygon_spans(polys, dc->s.fill_mode == WINDING, fill, rows.lo, rows.hi);
-  fill_spans_brush(dc, fill, realize_brush(dc, dc->s.brush), dc->s.rop2);
+  const BrushPaint brush = realize_brush(dc, dc->s.brush);
+  const int rop2 = dc->s.rop2;
+  polygon_rows(polys, dc->s.fill_mode == WINDING, rows.lo, rows.hi,
+               [&](int32_t y, int32_t a, int32_t b) { span_brush(dc, y, a, b, brush, rop2); });
   PenPaint pen = realize_pen(dc);
   for (auto& o : outlines) stroke_path(dc, o, true, pen);
   return TRUE;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "gdi_impl.h"
@@ -148,16 +149,21 @@ uint32_t ansi_to_unicode(unsigned char c) {
   return c;
 }
 
+// Fonts above this many pixels to the em keep no glyph bitmaps: only the part of
+// a glyph that a drawing can show is rasterised, at each drawing.
+constexpr double kHugeEm = 256;
+
 struct Glyph {
   int advance = 0;        // along the baseline, whole pixels
   int left = 0, top = 0;  // bitmap offset from the pen position (top is upward)
   int w = 0, h = 0;
-  std::vector<uint8_t> bits;  // w x h, 1 where ink
+  std::vector<uint8_t> bits;  // w x h, 1 where ink; a huge font's box holds none
 };
 
 struct RealFont {
   FT_Face face = nullptr;
   bool synth_bold = false, synth_italic = false;
+  bool huge = false;
   double em_x = 12, em_y = 12;
   int ascent = 10, descent = 3, height = 13, internal = 0, external = 0;
   int ave = 6, max_width = 12;
@@ -175,12 +181,9 @@ struct RealFont {
     if (face) FT_Done_Face(face);
   }
 
-  Glyph render(unsigned char ch, bool rotate) {
-    Glyph g;
-    if (!face) {
-      g.advance = ave;
-      return g;
-    }
+  // Loads a glyph's outline into the face's slot, styled (and turned when
+  // `rotate`); the upright advance goes to *advance. Null when it has none.
+  FT_GlyphSlot load(unsigned char ch, bool rotate, int* advance) {
     FT_UInt gi = FT_Get_Char_Index(face, ansi_to_unicode(ch));
     if (rotate && escapement) {
       FT_Matrix m;
@@ -194,13 +197,35 @@ struct RealFont {
       FT_Face f;
       ~Reset() { FT_Set_Transform(f, nullptr, nullptr); }
     } reset{face};
-    if (FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP)) return g;
+    if (FT_Load_Glyph(face, gi, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP)) return nullptr;
     FT_GlyphSlot slot = face->glyph;
     // The advance comes from the upright, hinted outline (a rotated run keeps it).
-    if (!rotate || !escapement) g.advance = int((slot->advance.x + 32) >> 6) + (synth_bold ? 1 : 0);
+    if (advance && (!rotate || !escapement)) *advance = int((slot->advance.x + 32) >> 6) + (synth_bold ? 1 : 0);
     if (synth_italic && slot->format == FT_GLYPH_FORMAT_OUTLINE) FT_GlyphSlot_Oblique(slot);
     if (synth_bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       FT_Outline_EmboldenXY(&slot->outline, 64, 0);
+    }
+    return slot;
+  }
+
+  Glyph render(unsigned char ch, bool rotate) {
+    Glyph g;
+    if (!face) {
+      g.advance = ave;
+      return g;
+    }
+    FT_GlyphSlot slot = load(ch, rotate, &g.advance);
+    if (!slot) return g;
+    if (huge) {
+      // The outline's box, a pixel wider each way than any pixel it can set.
+      if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return g;
+      FT_BBox cb;
+      FT_Outline_Get_CBox(&slot->outline, &cb);
+      g.left = int(cb.xMin >> 6) - 1;
+      g.top = int((cb.yMax + 63) >> 6) + 1;
+      g.w = int((cb.xMax + 63) >> 6) + 1 - g.left;
+      g.h = g.top - (int(cb.yMin >> 6) - 1);
+      return g;
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO)) return g;
     FT_Bitmap& bm = slot->bitmap;
@@ -219,11 +244,37 @@ struct RealFont {
     return g;
   }
 
+  // Rasterises the columns [x0, x1) and rows [y0, y1) of a huge glyph, counted
+  // from the pen position (y downward), into a 1-bit bitmap of that size.
+  bool render_part(unsigned char ch, bool rotate, int32_t x0, int32_t y0, int32_t x1, int32_t y1, FT_Bitmap& out,
+                   std::vector<unsigned char>& buf) {
+    FT_GlyphSlot slot = load(ch, rotate, nullptr);
+    if (!slot || slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+    const int pitch = ((x1 - x0) + 31) / 32 * 4;
+    buf.assign(size_t(pitch) * size_t(y1 - y0), 0);
+    out = FT_Bitmap{};
+    out.width = unsigned(x1 - x0);
+    out.rows = unsigned(y1 - y0);
+    out.pitch = pitch;
+    out.pixel_mode = FT_PIXEL_MODE_MONO;
+    out.num_grays = 2;
+    out.buffer = buf.data();
+    // Bitmap row 0 is outline row -y0 - 1 (y upward); column 0 is outline column x0.
+    FT_Outline_Translate(&slot->outline, -FT_Pos(x0) * 64, FT_Pos(y1) * 64);
+    return FT_Outline_Get_Bitmap(ft(), &slot->outline, &out) == 0;
+  }
+
+  const Glyph* known[256] = {};  // glyphs' entries by character
+
   const Glyph& glyph(unsigned char ch) {
+    if (known[ch]) return *known[ch];
     auto it = glyphs.find(ch);
-    if (it != glyphs.end()) return it->second;
-    Glyph g = render(ch, false);
-    return glyphs.emplace(ch, std::move(g)).first->second;
+    if (it == glyphs.end()) it = glyphs.emplace(ch, render(ch, false)).first;
+    return *(known[ch] = &it->second);
+  }
+  void forget_glyphs() {
+    glyphs.clear();
+    std::fill(std::begin(known), std::end(known), nullptr);
   }
 
   const Glyph& rotated_glyph(unsigned char ch) {
@@ -304,12 +355,14 @@ RealFont* realize(const LOGFONT& lf) {
     rf->em_y = em;
     rf->em_x = em * fm.x_scale;
     FT_Set_Char_Size(f, FT_F26Dot6(rf->em_x * 64), FT_F26Dot6(rf->em_y * 64), 72, 72);
+    rf->huge = std::max(rf->em_x, rf->em_y) > kHugeEm;
     if (lf.lfWidth > 0) {
       int natural = rf->glyph('x').advance;
       if (natural > 0) {
         rf->em_x = rf->em_x * lf.lfWidth / natural;
         FT_Set_Char_Size(f, FT_F26Dot6(rf->em_x * 64), FT_F26Dot6(rf->em_y * 64), 72, 72);
-        rf->glyphs.clear();
+        rf->huge = std::max(rf->em_x, rf->em_y) > kHugeEm;
+        rf->forget_glyphs();
       }
     }
     rf->ave = rf->glyph('x').advance;
@@ -335,7 +388,8 @@ RealFont* realize(const LOGFONT& lf) {
 RealFont* dc_font(DC* dc) {
   FontObj* f = font_of(dc->s.font);
   if (!f) f = font_of(stock(SYSTEM_FONT));
-  return realize(f->lf);
+  if (!f->realized) f->realized = realize(f->lf);
+  return static_cast<RealFont*>(f->realized);
 }
 
 // Width of a run in the DC's font, with character extra and justification.
@@ -353,43 +407,96 @@ int run_width(DC* dc, RealFont* rf, const char* s, int n) {
   return w;
 }
 
-// Pixel writes clipped to a list of rectangles.
-void plot(DC* dc, const std::vector<IRect>& clip, int32_t x, int32_t y, uint32_t c) {
-  for (const IRect& r : clip)
-    if (r.contains(x, y)) {
-      dc->surface->row(y)[x] = c;
-      return;
+// The DC's clip, less what lies outside an optional rectangle.
+struct Clip {
+  DC* dc;
+  IRect extra;
+  bool has_extra;
+  IRect bounds;  // of the whole clip
+  Clip(DC* d, const IRect* e) : dc(d), extra(e ? *e : IRect{}), has_extra(e != nullptr) {
+    bounds = clip_bounds(dc);
+    if (has_extra) bounds = bounds.intersect(extra);
+  }
+  // Calls f with each non-empty piece of q inside the clip.
+  static IRect meet(const IRect& a, const IRect& b) {
+    return IRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  }
+  template <typename F>
+  void each(IRect q, F f) const {
+    q = meet(q, bounds);
+    if (q.empty()) return;
+    const std::vector<IRect>& rects = clip_rects(dc);
+    if (rects.size() == 1) return f(q);  // the bounds are that rectangle
+    for (const IRect& r : rects) {
+      if (r.top >= q.bottom) break;
+      IRect i = meet(r, q);
+      if (!i.empty()) f(i);
     }
-}
-
-void fill_rect(DC* dc, const std::vector<IRect>& clip, const IRect& q, uint32_t c) {
-  for (const IRect& r : clip) {
-    IRect i = r.intersect(q);
-    for (int32_t y = i.top; y < i.bottom; ++y) std::fill(dc->surface->row(y) + i.left, dc->surface->row(y) + i.right, c);
   }
-}
-
-std::vector<IRect> clip_with(DC* dc, const IRect* extra) {
-  std::vector<IRect> out;
-  for (const IRect& r : clip_rects(dc)) {
-    IRect i = extra ? r.intersect(*extra) : r;
-    if (!i.empty()) out.push_back(i);
+  bool contains(int32_t x, int32_t y) const {
+    if (!bounds.contains(x, y)) return false;
+    for (const IRect& r : clip_rects(dc))
+      if (r.contains(x, y)) return true;
+    return false;
   }
-  return out;
+};
+
+void fill_rect(DC* dc, const Clip& clip, const IRect& q, uint32_t c) {
+  clip.each(q, [&](const IRect& i) {
+    for (int32_t y = i.top; y < i.bottom; ++y) fill_row(dc->surface->row(y) + i.left, i.right - i.left, c);
+  });
 }
 
-// Draws a run with the reference point at logical (x, y). Returns the run's width.
-int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, int n, const int* dx) {
-  RealFont* rf = dc_font(dc);
-  UINT align = dc->s.align;
-  if (align & TA_UPDATECP) x = dc->s.cur_x, y = dc->s.cur_y;
-  std::vector<int> adv(size_t(std::max(n, 0)));
-  int breaks = 0;
-  for (int i = 0; i < n; ++i)
-    if (s[i] == ' ') ++breaks;
-  int width = 0, extra_left = dc->s.break_count > 0 ? dc->s.break_extra * std::min(breaks, dc->s.break_count) / dc->s.break_count : 0;
-  int seen = 0;
-  for (int i = 0; i < n; ++i) {
+// A glyph whose bitmap's top left lands on surface (gx, gy).
+void draw_glyph(DC* dc, const Clip& clip, const Glyph& g, int32_t gx, int32_t gy, uint32_t c) {
+  clip.each(IRect{gx, gy, gx + g.w, gy + g.h}, [&](const IRect& i) {
+    for (int32_t y = i.top; y < i.bottom; ++y) {
+      const uint8_t* bits = g.bits.data() + size_t(y - gy) * size_t(g.w) - size_t(gx);
+      uint32_t* row = dc->surface->row(y);
+      for (int32_t x = i.left; x < i.right; ++x)
+        if (bits[x]) row[x] = c;
+    }
+  });
+}
+
+// A huge font's glyph: the part inside the clip, rendered for this drawing
+// (with a margin of two pixels, so that the rasteriser sees the same
+// neighbourhood as in the whole glyph).
+void draw_huge_glyph(DC* dc, const Clip& clip, RealFont* rf, unsigned char ch, bool rotated, const Glyph& g,
+                     int32_t gx, int32_t gy, uint32_t c) {
+  IRect vis = IRect{gx, gy, gx + g.w, gy + g.h}.intersect(clip.bounds);
+  if (vis.empty()) return;
+  const int32_t px = gx - g.left, py = gy + g.top;  // the pen position
+  const IRect part{vis.left - 2, vis.top - 2, vis.right + 2, vis.bottom + 2};
+  static thread_local std::vector<unsigned char> buf;
+  FT_Bitmap bm;
+  if (!rf->render_part(ch, rotated, part.left - px, part.top - py, part.right - px, part.bottom - py, bm, buf)) return;
+  clip.each(vis, [&](const IRect& i) {
+    for (int32_t y = i.top; y < i.bottom; ++y) {
+      const unsigned char* bits = bm.buffer + size_t(y - part.top) * size_t(bm.pitch);
+      uint32_t* row = dc->surface->row(y);
+      for (int32_t x = i.left; x < i.right; ++x) {
+        const int32_t b = x - part.left;
+        if ((bits[b >> 3] >> (7 - (b & 7))) & 1) row[x] = c;
+      }
+    }
+  });
+}
+
+// Advances of a run with character extra and the justification's share of each
+// blank, in order.
+struct Advances {
+  DC* dc;
+  RealFont* rf;
+  const char* s;
+  const int* dx;
+  int breaks = 0, seen = 0, extra_left = 0;
+  Advances(DC* d, RealFont* f, const char* text, int n, const int* widths) : dc(d), rf(f), s(text), dx(widths) {
+    for (int i = 0; i < n; ++i)
+      if (s[i] == ' ') ++breaks;
+    if (dc->s.break_count > 0) extra_left = dc->s.break_extra * std::min(breaks, dc->s.break_count) / dc->s.break_count;
+  }
+  int next(int i) {
     int a = dx ? dx[i] : rf->glyph(static_cast<unsigned char>(s[i])).advance + dc->s.char_extra;
     if (!dx && s[i] == ' ' && dc->s.break_count > 0 && breaks > 0) {
       int share = extra_left / (breaks - seen);
@@ -397,9 +504,38 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
       ++seen;
       a += share;
     }
-    adv[size_t(i)] = a;
-    width += a;
+    return a;
   }
+};
+
+// The steps a in [0, n) at which base + a * u lies inside [lo, hi) on one axis,
+// widened by a step each way.
+void steps_inside(double base, double u, int32_t lo, int32_t hi, double& a0, double& a1) {
+  if (std::fabs(u) < 1e-12) {
+    if (base < lo - 1 || base > hi + 1) a0 = 1, a1 = 0;
+    return;
+  }
+  double p = (lo - 1 - base) / u, q = (hi + 1 - base) / u;
+  if (p > q) std::swap(p, q);
+  a0 = std::max(a0, std::floor(p));
+  a1 = std::min(a1, std::ceil(q));
+}
+
+// Draws a run with the reference point at logical (x, y). Returns the run's width.
+int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, int n, const int* dx) {
+  RealFont* rf = dc_font(dc);
+  UINT align = dc->s.align;
+  if (align & TA_UPDATECP) x = dc->s.cur_x, y = dc->s.cur_y;
+  // The run's width, measured first when the drawing needs it before the
+  // glyphs; otherwise summed as they are drawn.
+  int width = 0;
+  const bool width_first = !dc->surface || (align & (TA_CENTER | TA_RIGHT)) || (dc->s.bk_mode == OPAQUE && n > 0) ||
+                           rf->underline || rf->strike;
+  auto measure = [&] {
+    Advances adv(dc, rf, s, n, dx);
+    for (int i = 0; i < n; ++i) width += adv.next(i);
+  };
+  if (width_first) measure();
   if (!dc->surface) return width;
   // Baseline origin in surface coordinates (doubles for rotated runs).
   double ux = rf->cos_a, uy = -rf->sin_a;  // along the baseline
@@ -423,10 +559,12 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
     int32_t l = sx(dc, rc->left), t = sy(dc, rc->top), r = sx(dc, rc->right), b = sy(dc, rc->bottom);
     cliprect = IRect{l, t, r, b};  // an inverted rectangle is empty: it clips (and fills) nothing
   }
-  std::vector<IRect> clip = clip_with(dc, (rc && (options & ETO_CLIPPED)) ? &cliprect : nullptr);
+  const Clip clip(dc, (rc && (options & ETO_CLIPPED)) ? &cliprect : nullptr);
   uint32_t fg = device_color(dc, dc->s.text), bg = device_color(dc, dc->s.bk);
-  if (rc && (options & ETO_OPAQUE)) fill_rect(dc, clip_with(dc, nullptr), cliprect, bg);
-  if (dc->s.bk_mode == OPAQUE && n > 0) {
+  if (rc && (options & ETO_OPAQUE)) fill_rect(dc, Clip(dc, nullptr), cliprect, bg);
+  if (clip.bounds.empty()) {
+    // Nothing shows.
+  } else if (dc->s.bk_mode == OPAQUE && n > 0) {
     if (!rotated) {
       int32_t l = int32_t(std::lround(bx)), t = int32_t(std::lround(by)) - rf->ascent;
       fill_rect(dc, clip, IRect{l, t, l + width, t + rf->height}, bg);
@@ -439,28 +577,50 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
       corner(width, rf->descent);
       corner(0, rf->descent);
       SpanSet spans;
-      fill_polygon_spans({poly}, false, spans);
+      fill_polygon_spans({poly}, false, spans, clip.bounds.top, clip.bounds.bottom);
       for (size_t i = 0; i < spans.rows.size(); ++i)
         for (auto& sp : spans.rows[i]) fill_rect(dc, clip, IRect{sp.first, spans.top + int32_t(i), sp.second, spans.top + int32_t(i) + 1}, bg);
     }
   }
-  double pen = 0;
-  for (int i = 0; i < n; ++i) {
-    unsigned char ch = static_cast<unsigned char>(s[i]);
-    const Glyph& g = rotated ? rf->rotated_glyph(ch) : rf->glyph(ch);
-    int32_t gx = int32_t(std::lround(bx + pen * ux)) + g.left;
-    int32_t gy = int32_t(std::lround(by + pen * uy)) - g.top;
-    for (int yy = 0; yy < g.h; ++yy)
-      for (int xx = 0; xx < g.w; ++xx)
-        if (g.bits[size_t(yy) * size_t(g.w) + size_t(xx)]) plot(dc, clip, gx + xx, gy + yy, fg);
-    pen += adv[size_t(i)];
+  if (!clip.bounds.empty()) {
+    Advances adv(dc, rf, s, n, dx);
+    double pen = 0;
+    // Upright, the origin is whole pixels and the pen moves along x only.
+    const int32_t ix = int32_t(std::lround(bx)), iy = int32_t(std::lround(by));
+    int32_t ipen = 0;
+    for (int i = 0; i < n; ++i) {
+      unsigned char ch = static_cast<unsigned char>(s[i]);
+      const Glyph& g = rotated ? rf->rotated_glyph(ch) : rf->glyph(ch);
+      int32_t gx = (rotated ? int32_t(std::lround(bx + pen * ux)) : ix + ipen) + g.left;
+      int32_t gy = (rotated ? int32_t(std::lround(by + pen * uy)) : iy) - g.top;
+      if (rf->huge)
+        draw_huge_glyph(dc, clip, rf, ch, rotated, g, gx, gy, fg);
+      else
+        draw_glyph(dc, clip, g, gx, gy, fg);
+      const int a = adv.next(i);
+      pen += a;
+      ipen += a;
+    }
+    if (!width_first) width = ipen;
+  } else if (!width_first) {
+    measure();
   }
   auto line = [&](int offset, int thick) {
-    for (int t = 0; t < thick; ++t)
-      for (int a = 0; a < width; ++a) {
-        double d = offset + t;
-        plot(dc, clip, int32_t(std::lround(bx + a * ux + d * vx)), int32_t(std::lround(by + a * uy + d * vy)), fg);
+    if (clip.bounds.empty() || width <= 0) return;
+    if (!rotated) {
+      int32_t l = int32_t(std::lround(bx)), t = int32_t(std::lround(by + offset));
+      fill_rect(dc, clip, IRect{l, t, l + width, t + thick}, fg);
+      return;
+    }
+    for (int t = 0; t < thick; ++t) {
+      double d = offset + t, a0 = 0, a1 = width - 1;
+      steps_inside(bx + d * vx, ux, clip.bounds.left, clip.bounds.right, a0, a1);
+      steps_inside(by + d * vy, uy, clip.bounds.top, clip.bounds.bottom, a0, a1);
+      for (int a = int(a0); a <= int(a1); ++a) {
+        int32_t px = int32_t(std::lround(bx + a * ux + d * vx)), py = int32_t(std::lround(by + a * uy + d * vy));
+        if (clip.contains(px, py)) dc->surface->row(py)[px] = fg;
       }
+    }
   };
   if (rf->underline) line(std::min(rf->ul_pos, std::max(0, rf->descent - 1)), rf->ul_thick);
   if (rf->strike) line(-rf->so_pos, rf->ul_thick);
@@ -652,31 +812,49 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   int line_h = rf->height + ((format & DT_EXTERNALLEADING) ? rf->external : 0);
   int box_w = rc->right - rc->left;
 
-  // Split into logical lines, then remove prefixes.
+  // Split into logical lines, then remove prefixes. The lines live in scratch
+  // buffers that keep their storage from call to call.
   struct Line {
-    std::string s;
-    int ul = -1;  // index of the underlined character
+    size_t at = 0, len = 0;  // in `stripped`
+    int ul = -1;             // index of the underlined character
   };
-  auto strip = [&](const std::string& raw, Line& out) {
-    out.s.clear();
-    out.ul = -1;
+  static thread_local std::string stripped, probe_buf;
+  static thread_local std::vector<std::pair<size_t, size_t>> raw_lines;  // in `joined`
+  static thread_local std::string joined;
+  static thread_local std::vector<Line> lines;
+  stripped.clear();
+  joined.clear();
+  raw_lines.clear();
+  lines.clear();
+  // Appends raw without its prefixes to `out`; returns the underlined index.
+  auto strip_into = [&](std::string_view raw, std::string& out) {
+    size_t base = out.size();
+    int ul = -1;
     for (size_t i = 0; i < raw.size(); ++i) {
       char c = raw[i];
       if (prefix && c == '&') {
         if (i + 1 < raw.size()) {
           if (raw[i + 1] == '&') {
-            out.s += '&';
+            out += '&';
             ++i;
             continue;
           }
-          out.ul = int(out.s.size());
+          ul = int(out.size() - base);
         }
         continue;
       }
-      out.s += c;
+      out += c;
     }
+    return ul;
   };
-  auto width_of = [&](const std::string& s) {
+  auto strip = [&](std::string_view raw) {
+    Line l;
+    l.at = stripped.size();
+    l.ul = strip_into(raw, stripped);
+    l.len = stripped.size() - l.at;
+    lines.push_back(l);
+  };
+  auto width_of = [&](std::string_view s) {
     if (!tabs) return run_width(dc, rf, s.data(), int(s.size()));
     int pos = 0, start = 0;
     for (int i = 0; i <= int(s.size()); ++i)
@@ -688,37 +866,34 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
     return pos;
   };
 
-  std::vector<std::string> raw_lines;
   {
-    std::string cur;
+    size_t cur = 0;
     for (int i = 0; i < n; ++i) {
       char c = text[i];
       if (!single && (c == '\n' || c == '\r')) {
         // CR LF and LF CR are one break.
         if (i + 1 < n && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-        raw_lines.push_back(cur);
-        cur.clear();
+        raw_lines.push_back({cur, joined.size() - cur});
+        cur = joined.size();
         continue;
       }
       if (single && (c == '\n' || c == '\r')) c = ' ';  // a single line shows breaks as blanks
-      cur += c;
+      joined += c;
     }
-    if (!cur.empty() || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back(cur);
+    if (joined.size() > cur || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back({cur, joined.size() - cur});
     if (n == 0) raw_lines.clear();
   }
-  std::vector<Line> lines;
-  for (const std::string& raw : raw_lines) {
+  for (const auto& [raw_at, raw_len] : raw_lines) {
+    const std::string_view raw(joined.data() + raw_at, raw_len);
     if (!wordbreak) {
-      Line l;
-      strip(raw, l);
-      lines.push_back(l);
+      strip(raw);
       continue;
     }
     // Break at blanks so that each line fits the box; a word wider than the box
     // stands alone on its line.
     size_t pos = 0;
     if (raw.empty()) {
-      lines.push_back(Line{});
+      lines.push_back(Line{stripped.size(), 0, -1});
       continue;
     }
     while (pos < raw.size()) {
@@ -726,28 +901,28 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
       while (end <= raw.size()) {
         size_t next = raw.find(' ', end);
         if (next == std::string::npos) next = raw.size();
-        Line probe;
-        strip(raw.substr(pos, next - pos), probe);
-        if (width_of(probe.s) <= box_w || best == std::string::npos) {
+        probe_buf.clear();
+        strip_into(raw.substr(pos, next - pos), probe_buf);
+        const int probe_w = width_of(probe_buf);
+        if (probe_w <= box_w || best == std::string::npos) {
           best = next;
-          if (width_of(probe.s) > box_w) break;
+          if (probe_w > box_w) break;
         } else {
           break;
         }
         if (next >= raw.size()) break;
         end = next + 1;
       }
-      Line l;
-      strip(raw.substr(pos, best - pos), l);
-      lines.push_back(l);
+      strip(raw.substr(pos, best - pos));
       pos = best;
       while (pos < raw.size() && raw[pos] == ' ') ++pos;
     }
   }
+  auto text_of = [&](const Line& l) { return std::string_view(stripped.data() + l.at, l.len); };
   int total_h = int(lines.size()) * line_h;
   if (format & DT_CALCRECT) {
     int maxw = 0;
-    for (const Line& l : lines) maxw = std::max(maxw, width_of(l.s));
+    for (const Line& l : lines) maxw = std::max(maxw, width_of(text_of(l)));
     rc->right = int16_t(rc->left + maxw);
     rc->bottom = int16_t(rc->top + total_h);
     return total_h;
@@ -763,27 +938,26 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   UINT saved_align = dc->s.align;
   dc->s.align = TA_LEFT | TA_TOP;
   int saved_extra = dc->s.char_extra;
-  for (const Line& l : lines) {
-    int w = width_of(l.s);
+  for (const Line& line : lines) {
+    const std::string_view l = text_of(line);
     int x = rc->left;
     if (format & DT_CENTER)
-      x = (rc->left + rc->right - w) / 2;
+      x = (rc->left + rc->right - width_of(l)) / 2;
     else if (format & DT_RIGHT)
-      x = rc->right - w;
+      x = rc->right - width_of(l);
     if (tabs)
-      tabbed_run(dc, x, y, l.s.data(), int(l.s.size()), 1, &tab_w, x, true, clip);
-    else if (!l.s.empty())
-      text_out(dc, x, y, clip ? ETO_CLIPPED : 0, clip, l.s.data(), int(l.s.size()), nullptr);
-    if (l.ul >= 0 && l.ul < int(l.s.size())) {
-      int ux = x + width_of(l.s.substr(0, size_t(l.ul)));
-      int uw = rf->glyph(static_cast<unsigned char>(l.s[size_t(l.ul)])).advance;
+      tabbed_run(dc, x, y, l.data(), int(l.size()), 1, &tab_w, x, true, clip);
+    else if (!l.empty())
+      text_out(dc, x, y, clip ? ETO_CLIPPED : 0, clip, l.data(), int(l.size()), nullptr);
+    if (line.ul >= 0 && line.ul < int(l.size())) {
+      int ux = x + width_of(l.substr(0, size_t(line.ul)));
+      int uw = rf->glyph(static_cast<unsigned char>(l[size_t(line.ul)])).advance;
       int uy = y + rf->ascent + 1;
       if (uy >= y + rf->height) uy = y + rf->height - 1;
-      std::vector<IRect> cl;
       IRect crect;
       if (clip) crect = IRect{sx(dc, clip->left), sy(dc, clip->top), sx(dc, clip->right), sy(dc, clip->bottom)};
-      cl = clip_with(dc, clip ? &crect : nullptr);
-      fill_rect(dc, cl, IRect{sx(dc, ux), sy(dc, uy), sx(dc, ux + uw), sy(dc, uy) + 1}, device_color(dc, dc->s.text));
+      fill_rect(dc, Clip(dc, clip ? &crect : nullptr), IRect{sx(dc, ux), sy(dc, uy), sx(dc, ux + uw), sy(dc, uy) + 1},
+                device_color(dc, dc->s.text));
     }
     y += line_h;
   }

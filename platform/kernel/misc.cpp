@@ -1,4 +1,5 @@
 // Failure switches for tests, and the task data-segment stand-in.
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@ namespace {
 struct Switches {
   std::mutex mu;
   std::map<std::string, int> pending;
+  std::atomic<size_t> armed{0};  // pending.size(): when 0 no call takes the lock
 };
 
 Switches& switches() {
@@ -31,15 +33,18 @@ void w16_fail_next(const char* what, int count) {
     s.pending.erase(what);
   else
     s.pending[what] = count;
+  s.armed.store(s.pending.size(), std::memory_order_relaxed);
 }
 
 BOOL w16_should_fail(const char* what) {
   if (!what) return FALSE;
   Switches& s = switches();
+  if (s.armed.load(std::memory_order_relaxed) == 0) return FALSE;
   std::lock_guard<std::mutex> g(s.mu);
   auto it = s.pending.find(what);
   if (it == s.pending.end()) return FALSE;
   if (--it->second <= 0) s.pending.erase(it);
+  s.armed.store(s.pending.size(), std::memory_order_relaxed);
   return TRUE;
 }
 
@@ -47,6 +52,7 @@ void w16_fail_reset(void) {
   Switches& s = switches();
   std::lock_guard<std::mutex> g(s.mu);
   s.pending.clear();
+  s.armed.store(0, std::memory_order_relaxed);
 }
 
 LPVOID w16_task_data_segment(void) { return g_task_data; }

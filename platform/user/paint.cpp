@@ -261,8 +261,19 @@ void InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
   }
   Window* w = window_from(hwnd);
   if (!w) return;
-  Region r(rc ? IRect{rc->left, rc->top, rc->right, rc->bottom} : IRect{0, 0, 0x7FFF, 0x7FFF});
   if (rc && rc->right <= rc->left) return;
+  // Nothing to add where the area is already invalid and no child shares it.
+  if (!erase || w->erase) {
+    IRect q = client_local(w);
+    if (rc) q = q.intersect(IRect{rc->left, rc->top, rc->right, rc->bottom});
+    bool shared = false;
+    if (!(w->style & WS_CLIPCHILDREN))
+      for (const Window* c : w->children) shared = shared || ((c->style & WS_VISIBLE) && !c->wrect.intersect(q).empty());
+    if (!shared)
+      for (const IRect& u : w->update.rects())
+        if (q.empty() || (u.left <= q.left && u.top <= q.top && u.right >= q.right && u.bottom >= q.bottom)) return;
+  }
+  Region r(rc ? IRect{rc->left, rc->top, rc->right, rc->bottom} : IRect{0, 0, 0x7FFF, 0x7FFF});
   user_invalidate_client(w, r, erase != 0, !(w->style & WS_CLIPCHILDREN));
 }
 

@@ -262,6 +262,7 @@ void finish_destroy(HCTL hctl) {
   s.by_window.erase(c->hwnd);
   graveyard().push_back(std::move(it->second));
   s.controls.erase(it);
+  if (s.last_found == c) s.last_found = nullptr;
 }
 
 LRESULT CALLBACK form_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

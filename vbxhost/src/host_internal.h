@@ -82,6 +82,7 @@ struct HostState {
   std::map<std::string, std::unique_ptr<Library>> libraries;  // by upper-case file name
   std::map<std::string, std::unique_ptr<Model>> models;       // by upper-case class name
   std::map<HCTL, std::unique_ptr<Control>> controls;
+  Control* last_found = nullptr;  // get_control's last answer (cleared when a control leaves `controls`)
   std::map<HWND, HCTL> by_window;
   Control* creating = nullptr;   // the control whose window is being created
   Library* loading = nullptr;    // the library in VBINITCC

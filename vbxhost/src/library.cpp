@@ -59,9 +59,11 @@ void ensure_started() {
 void start() { ensure_started(); }
 
 Control* get_control(HCTL hctl) {
-  auto& all = state().controls;
-  auto it = all.find(hctl);
-  return it == all.end() ? nullptr : it->second.get();
+  HostState& s = state();
+  if (s.last_found && s.last_found->hctl == hctl) return s.last_found;
+  auto it = s.controls.find(hctl);
+  if (it == s.controls.end()) return nullptr;
+  return s.last_found = it->second.get();
 }
 
 Model* model_of(const CONTROLMODEL* m) {

@@ -359,7 +359,8 @@ WORD set_road(HCTL hctl, int number, int64_t n, const std::string* text) {
     const StdProp* sp = std_prop(code);
     bool is_text = sp && sp->type == PROPTYPE_STRING;
     if (is_text != (text != nullptr)) return ERR_INVALID_VALUE;
-    std::string t = text ? *text : std::string();
+    static const std::string kNoText;
+    const std::string& t = text ? *text : kNoText;  // the caller's text lives through the call
     WORD err = std_set(c, code, n, t);
     if (err) return err;
     int type = sp ? sp->type : PROPTYPE_LONG;

@@ -290,11 +290,13 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
   node.picture = node.picExpand = node.picSelect = -1;
   node.fore = node.back = TREE_NO_COLOR;
   if (middle) {
-    for (int i = count - 1; i >= k; --i) {
-      TREENODE r = n[i];
-      if (r.parent >= k) ++r.parent;
+    // The records from k on move up one place; their parent indices at or
+    // after k and their text offsets follow.
+    std::memmove(n + k + 1, n + k, static_cast<size_t>(count - k) * sizeof(TREENODE));
+    for (int i = k + 1; i <= count; ++i) {
+      TREENODE& r = n[i];
+      r.parent = static_cast<int16_t>(r.parent + (r.parent >= k ? 1 : 0));
       r.textOffset += shift;
-      n[i + 1] = r;
     }
     node.level = n[k + 1].level;
     node.parent = n[k + 1].parent;

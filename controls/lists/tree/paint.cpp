@@ -135,19 +135,24 @@ struct PaintKit {
   COLORREF fore, selBack, selText, lines;
   HBITMAP plus, minus, open, close, leaf, grid;  // bitmaps of the picture properties, 0 = built-in
   HINSTANCE inst;
+  HBITMAP builtin[5];  // the library's node pictures, each loaded once a paint when first needed
 };
+
+enum Builtin { kNodePlus, kNodeMinus, kNodeOpen, kNodeClose, kNodeLeaf };
+const char* const kBuiltinNames[5] = {"Node_Plus", "Node_Minus", "Node_Open", "Node_Close", "Node_Leaf"};
 
 HBITMAP bitmap_of(HPIC pic) {
   PICTUREINFO info = picture_info(pic);
   return info.type == PICTYPE_BITMAP ? info.handle : 0;
 }
 
-void blit(PaintKit& k, HBITMAP bmp, const char* builtin, int x, int y, int w, int h, int sx = 0, int sy = 0) {
-  HBITMAP loaded = 0;
-  if (!bmp) bmp = loaded = LoadBitmap(k.inst, builtin);
+void blit(PaintKit& k, HBITMAP bmp, Builtin builtin, int x, int y, int w, int h, int sx = 0, int sy = 0) {
+  if (!bmp) {
+    if (!k.builtin[builtin]) k.builtin[builtin] = LoadBitmap(k.inst, kBuiltinNames[builtin]);
+    bmp = k.builtin[builtin];
+  }
   if (!bmp) return;
   k.source->copy(bmp, x, y, w, h, sx, sy);
-  if (loaded) DeleteObject(loaded);
 }
 
 int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int L, int H, int t, int X) {
@@ -157,16 +162,16 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
   if (node.hasChildren && (pt == 1 || pt == 3)) {
     const bool open = node.expanded != 0;
     const PicSize s = open ? d->sizeMinus : d->sizePlus;
-    blit(k, open ? k.minus : k.plus, open ? "Node_Minus" : "Node_Plus", X + H * (L - 1) + (H - s.width) / 2 + 1,
+    blit(k, open ? k.minus : k.plus, open ? kNodeMinus : kNodePlus, X + H * (L - 1) + (H - s.width) / 2 + 1,
          t + (H - s.height) / 2 + 1, s.width, s.height);
   }
   if (pt == 2 || pt == 3) {
     HBITMAP bmp;
-    const char* name;
+    Builtin name;
     PicSize s;
-    if (node.hasChildren && node.expanded) bmp = k.open, name = "Node_Open", s = d->sizeOpen;
-    else if (node.hasChildren) bmp = k.close, name = "Node_Close", s = d->sizeClose;
-    else bmp = k.leaf, name = "Node_Leaf", s = d->sizeLeaf;
+    if (node.hasChildren && node.expanded) bmp = k.open, name = kNodeOpen, s = d->sizeOpen;
+    else if (node.hasChildren) bmp = k.close, name = kNodeClose, s = d->sizeClose;
+    else bmp = k.leaf, name = kNodeLeaf, s = d->sizeLeaf;
     blit(k, bmp, name, X + H * L + (H - s.width) / 2 + 1, t + (H - s.height) / 2 + 1, s.width, s.height);
     result = H;
   }
@@ -189,7 +194,6 @@ int paint_bitmaps(PaintKit& k, const TreeData* d, const TREENODE* n, int j, int 
 int draw_lines(PaintKit& k, const TreeData* d, const TREENODE* n, const RECT& R, int j) {
   const int H = R.bottom - R.top;
   const int L = n[j].level;
-  const vx::ScopedPen pen(k.dc, PS_SOLID, 0, k.lines);
   auto x = [&](int level) { return R.left + H * (level - 1) + H / 2; };
   auto drawn = [&](int level) { return d->treeLines && d->suppressLines < level; };
   const int y = R.top + H / 2;
@@ -265,6 +269,14 @@ void paint_rows(HWND hwnd, HCTL hctl, HDC dc, const RECT& r) {
   d = data(hctl);
 
   for (int16_t& row : d->rows) row = -1;
+  const vx::ScopedPen pen(dc, PS_SOLID, 0, k.lines);  // the tree lines' pen, for every row
+  struct Release {
+    PaintKit& k;
+    ~Release() {
+      for (HBITMAP b : k.builtin)
+        if (b) DeleteObject(b);
+    }
+  } release{k};
   TREENODE* n = lock_nodes(d);
   const int H = d->rowHeight;
   int i = 0;

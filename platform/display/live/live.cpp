@@ -3,6 +3,7 @@
 // input, plays the speaker's tone as a square wave, and runs on real time.
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <win16/ext_display.h>
 #include <win16/ext_kernel.h>
 #include <win16/ext_user.h>
@@ -20,6 +21,70 @@
 namespace w16 {
 
 namespace {
+
+// SDL2 is opened when the live display is first wanted, so that a headless
+// process never maps it. VX_SDL_LIBRARY names another file to open.
+struct SdlApi {
+  decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+  decltype(&SDL_CreateRenderer) CreateRenderer = nullptr;
+  decltype(&SDL_CreateTexture) CreateTexture = nullptr;
+  decltype(&SDL_CreateWindow) CreateWindow = nullptr;
+  decltype(&SDL_DestroyRenderer) DestroyRenderer = nullptr;
+  decltype(&SDL_DestroyTexture) DestroyTexture = nullptr;
+  decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+  decltype(&SDL_PollEvent) PollEvent = nullptr;
+  decltype(&SDL_Quit) Quit = nullptr;
+  decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+  decltype(&SDL_RenderClear) RenderClear = nullptr;
+  decltype(&SDL_RenderCopy) RenderCopy = nullptr;
+  decltype(&SDL_RenderPresent) RenderPresent = nullptr;
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_UpdateTexture) UpdateTexture = nullptr;
+  decltype(&SDL_WaitEvent) WaitEvent = nullptr;
+  decltype(&SDL_WaitEventTimeout) WaitEventTimeout = nullptr;
+};
+
+const SdlApi* sdl = nullptr;
+
+bool load_sdl() {
+  static const SdlApi* loaded = [] () -> const SdlApi* {
+    const char* name = std::getenv("VX_SDL_LIBRARY");
+    void* lib = dlopen(name && *name ? name : "libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static SdlApi api;
+    bool ok = true;
+    ok = ok && (api.CloseAudioDevice = reinterpret_cast<decltype(&SDL_CloseAudioDevice)>(dlsym(lib, "SDL_CloseAudioDevice")));
+    ok = ok && (api.CreateRenderer = reinterpret_cast<decltype(&SDL_CreateRenderer)>(dlsym(lib, "SDL_CreateRenderer")));
+    ok = ok && (api.CreateTexture = reinterpret_cast<decltype(&SDL_CreateTexture)>(dlsym(lib, "SDL_CreateTexture")));
+    ok = ok && (api.CreateWindow = reinterpret_cast<decltype(&SDL_CreateWindow)>(dlsym(lib, "SDL_CreateWindow")));
+    ok = ok && (api.DestroyRenderer = reinterpret_cast<decltype(&SDL_DestroyRenderer)>(dlsym(lib, "SDL_DestroyRenderer")));
+    ok = ok && (api.DestroyTexture = reinterpret_cast<decltype(&SDL_DestroyTexture)>(dlsym(lib, "SDL_DestroyTexture")));
+    ok = ok && (api.DestroyWindow = reinterpret_cast<decltype(&SDL_DestroyWindow)>(dlsym(lib, "SDL_DestroyWindow")));
+    ok = ok && (api.InitSubSystem = reinterpret_cast<decltype(&SDL_InitSubSystem)>(dlsym(lib, "SDL_InitSubSystem")));
+    ok = ok && (api.OpenAudioDevice = reinterpret_cast<decltype(&SDL_OpenAudioDevice)>(dlsym(lib, "SDL_OpenAudioDevice")));
+    ok = ok && (api.PauseAudioDevice = reinterpret_cast<decltype(&SDL_PauseAudioDevice)>(dlsym(lib, "SDL_PauseAudioDevice")));
+    ok = ok && (api.PollEvent = reinterpret_cast<decltype(&SDL_PollEvent)>(dlsym(lib, "SDL_PollEvent")));
+    ok = ok && (api.Quit = reinterpret_cast<decltype(&SDL_Quit)>(dlsym(lib, "SDL_Quit")));
+    ok = ok && (api.QuitSubSystem = reinterpret_cast<decltype(&SDL_QuitSubSystem)>(dlsym(lib, "SDL_QuitSubSystem")));
+    ok = ok && (api.RenderClear = reinterpret_cast<decltype(&SDL_RenderClear)>(dlsym(lib, "SDL_RenderClear")));
+    ok = ok && (api.RenderCopy = reinterpret_cast<decltype(&SDL_RenderCopy)>(dlsym(lib, "SDL_RenderCopy")));
+    ok = ok && (api.RenderPresent = reinterpret_cast<decltype(&SDL_RenderPresent)>(dlsym(lib, "SDL_RenderPresent")));
+    ok = ok && (api.SetHint = reinterpret_cast<decltype(&SDL_SetHint)>(dlsym(lib, "SDL_SetHint")));
+    ok = ok && (api.UpdateTexture = reinterpret_cast<decltype(&SDL_UpdateTexture)>(dlsym(lib, "SDL_UpdateTexture")));
+    ok = ok && (api.WaitEvent = reinterpret_cast<decltype(&SDL_WaitEvent)>(dlsym(lib, "SDL_WaitEvent")));
+    ok = ok && (api.WaitEventTimeout = reinterpret_cast<decltype(&SDL_WaitEventTimeout)>(dlsym(lib, "SDL_WaitEventTimeout")));
+    if (!ok) {
+      dlclose(lib);
+      return nullptr;
+    }
+    return &api;
+  }();
+  sdl = loaded;
+  return sdl != nullptr;
+}
 
 struct Tone {
   std::atomic<bool> on{false};
@@ -149,21 +214,21 @@ struct LiveBackend : DisplayBackend {
   std::vector<uint32_t> frame;
 
   bool open() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* s = std::getenv("VX_SCALE");
     if (s && *s) scale = std::max(1, std::min(8, std::atoi(s)));
     Surface& scr = gdi_screen();
     width = scr.width;
     height = scr.height;
-    window = SDL_CreateWindow("vx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale, height * scale, 0);
+    window = sdl->CreateWindow("vx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale, height * scale, 0);
     if (!window) return false;
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = sdl->CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = sdl->CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    texture = sdl->CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{}, have{};
       want.freq = 44100;
       want.format = AUDIO_S16SYS;
@@ -171,10 +236,10 @@ struct LiveBackend : DisplayBackend {
       want.samples = 512;
       want.callback = audio_callback;
       want.userdata = &tone;
-      audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      audio = sdl->OpenAudioDevice(nullptr, 0, &want, &have, 0);
       if (audio) {
         tone.rate = have.freq;
-        SDL_PauseAudioDevice(audio, 0);
+        sdl->PauseAudioDevice(audio, 0);
         w16_set_speaker_sink(speaker_sink, &tone);
       }
     }
@@ -185,11 +250,11 @@ struct LiveBackend : DisplayBackend {
   void close() {
     if (audio) {
       w16_set_speaker_sink(nullptr, nullptr);
-      SDL_CloseAudioDevice(audio);
+      sdl->CloseAudioDevice(audio);
     }
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (texture) sdl->DestroyTexture(texture);
+    if (renderer) sdl->DestroyRenderer(renderer);
+    if (window) sdl->DestroyWindow(window);
     audio = 0;
     texture = nullptr;
     renderer = nullptr;
@@ -205,10 +270,10 @@ struct LiveBackend : DisplayBackend {
       uint32_t p = scr.pixels[i];  // 0x00BBGGRR
       frame[i] = 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
     }
-    SDL_UpdateTexture(texture, nullptr, frame.data(), width * 4);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    sdl->UpdateTexture(texture, nullptr, frame.data(), width * 4);
+    sdl->RenderClear(renderer);
+    sdl->RenderCopy(renderer, texture, nullptr, nullptr);
+    sdl->RenderPresent(renderer);
   }
 
   void feed(const SDL_Event& e) {
@@ -249,9 +314,9 @@ struct LiveBackend : DisplayBackend {
 
   bool wait_events(int timeout_ms) override {
     SDL_Event e;
-    bool got = timeout_ms < 0 ? SDL_WaitEvent(&e) != 0 : SDL_WaitEventTimeout(&e, timeout_ms) != 0;
+    bool got = timeout_ms < 0 ? sdl->WaitEvent(&e) != 0 : sdl->WaitEventTimeout(&e, timeout_ms) != 0;
     if (got) feed(e);
-    while (SDL_PollEvent(&e)) feed(e);
+    while (sdl->PollEvent(&e)) feed(e);
     return true;
   }
 
@@ -265,17 +330,18 @@ LiveBackend* g_live = nullptr;
 
 DisplayBackend* create_live() {
   if (g_live) return g_live;
+  if (!load_sdl()) return nullptr;
   auto* b = new LiveBackend;
   if (!b->open()) {
     b->close();
     delete b;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    sdl->QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
     return nullptr;
   }
   g_live = b;
   std::atexit([] {
     if (g_live) g_live->close();
-    SDL_Quit();
+    sdl->Quit();
   });
   return b;
 }

@@ -157,6 +157,77 @@ TEST_F(NodesTest, InsertionBeforeTheSelectionKeepsTheSelectedNode) {
   EXPECT_EQ(events(), std::vector<std::string>{"NodeInfo(3,\"c\",1,-1)"});
 }
 
+// A node inserted after the current one: every other record moves up a place
+// with its level, flags and text, parent indices at or after the insertion
+// point follow, and the selection and the view keep their nodes. Also when the
+// insertion fills the tree to its limit, after which one more changes nothing.
+TEST_F(NodesTest, InsertAfterTheCurrentNodeMovesTheRestIntact) {
+  auto texts = [&] {
+    std::vector<std::string> out;
+    TreeData* d = data();
+    const char* t = static_cast<const char*>(GlobalLock(d->hText));
+    for (const TREENODE& r : nodes()) out.push_back(t + r.textOffset);
+    GlobalUnlock(d->hText);
+    return out;
+  };
+  struct Case {
+    int count, after, selected, top;
+  };
+  for (const Case& k : {Case{40, 5, 30, 12}, Case{40, 0, 39, 0}, Case{TREE_MAX_NODES - 1, 0, 20000, 19000}}) {
+    SCOPED_TRACE("count " + std::to_string(k.count) + " after " + std::to_string(k.after));
+    set(TP_CLEARNODES, 1);
+    for (int i = 0; i < k.count; ++i) {
+      const int level = i % 4 + 1;  // a comb: each node the child of the one before, then back to the top
+      set_text(TP_ADDNODE, "n" + std::to_string(i));
+      if (level > 1) set(TP_LEVEL, level);
+    }
+    for (int i = 0; i < k.count; i += 4) {
+      data()->current = static_cast<int16_t>(i);
+      set(TP_NODEEXPAND, 1);
+    }
+    set(TP_SELECTED, k.selected);
+    idle();
+    scroll(SB_THUMBPOSITION, k.top);
+    events();
+    const std::vector<TREENODE> before = nodes();
+    const std::vector<std::string> before_text = texts();
+    const int top = data()->topNode, displayed = data()->displayed;
+    data()->current = static_cast<int16_t>(k.after);
+    set_text(TP_ADDNODE, "new");
+    const std::vector<TREENODE> after = nodes();
+    const std::vector<std::string> after_text = texts();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const int at = k.after + 1;
+    int differ = 0;
+    for (int i = 0; i < static_cast<int>(after.size()); ++i) {
+      if (i == at) continue;
+      const TREENODE& was = before[static_cast<size_t>(i < at ? i : i - 1)];
+      const TREENODE& now = after[static_cast<size_t>(i)];
+      const int parent = was.parent >= at ? was.parent + 1 : was.parent;
+      differ += now.level != was.level || now.parent != parent || now.lastSibling != was.lastSibling ||
+                now.hasChildren != was.hasChildren || now.expanded != was.expanded ||
+                after_text[static_cast<size_t>(i)] != before_text[static_cast<size_t>(i < at ? i : i - 1)];
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(after_text[static_cast<size_t>(at)], "new");
+    EXPECT_EQ(after[static_cast<size_t>(at)].level, before[static_cast<size_t>(at)].level);
+    EXPECT_EQ(after[static_cast<size_t>(at)].parent, before[static_cast<size_t>(at)].parent);
+    EXPECT_EQ(data()->current, at);
+    EXPECT_EQ(data()->selected, k.selected >= at ? k.selected + 1 : k.selected);
+    EXPECT_EQ(data()->topNode, top >= at && top > 0 ? top + 1 : top);
+    const TREENODE& added = after[static_cast<size_t>(at)];
+    const bool shown = added.level == 1 || after[static_cast<size_t>(added.parent)].expanded;
+    EXPECT_EQ(data()->displayed, displayed + (shown ? 1 : 0));
+    if (k.count + 1 == TREE_MAX_NODES) {
+      events();
+      data()->current = 0;
+      set_text(TP_ADDNODE, "one more");
+      EXPECT_EQ(events(), std::vector<std::string>{"Error(32006,32000)"});
+      EXPECT_EQ(nodes().size(), after.size());
+    }
+  }
+}
+
 TEST_F(NodesTest, ExpandAndCollapseTheCurrentNode) {
   add({"a", ">b", ">c", ">d", "e"});
   set(TP_SELECTED, 4);  // selected "e", current node 0 below

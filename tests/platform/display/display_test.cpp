@@ -47,6 +47,23 @@ TEST_F(DisplayTest, HeadlessIsTheBackendWithoutADisplay) {
   EXPECT_STREQ(w16_display_backend(), "headless");
 }
 
+// The live backend's library is opened only when that backend is chosen.
+TEST_F(DisplayTest, HeadlessProcessMapsNoSdl) {
+  if (std::string(w16_display_backend()) != "headless") GTEST_SKIP() << "the live display runs";
+  HWND w = CreateWindow("Plain", "w", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 80, 0, 0, 0, nullptr);
+  ASSERT_TRUE(w);
+  UpdateWindow(w);
+  FILE* f = fopen("/proc/self/maps", "r");
+  ASSERT_TRUE(f);
+  char line[4096];
+  bool sdl = false;
+  while (fgets(line, sizeof line, f))
+    if (std::string(line).find("libSDL2") != std::string::npos) sdl = true;
+  fclose(f);
+  EXPECT_FALSE(sdl);
+  DestroyWindow(w);
+}
+
 TEST_F(DisplayTest, ScreenAndWindowScreenshots) {
   HWND a = CreateWindow("Plain", "Back", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 20, 20, 300, 200, 0, 0, 0,
                         nullptr);
