@@ -48,7 +48,10 @@ void drag_end(HCTL hctl, HWND hwnd, int16_t SchedData::*end, int16_t SchedData::
     return;
   }
   if (!d->allowOverlap) {
-    const int limit = g > d->maxValue ? d->maxValue : g < d->minValue ? d->minValue : g;
+    // The end tests MaxValue first, the start MinValue first (a range with
+    // MinValue above MaxValue meets both).
+    const int limit = isEnd ? (g > d->maxValue ? d->maxValue : g < d->minValue ? d->minValue : g)
+                            : (g < d->minValue ? d->minValue : g > d->maxValue ? d->maxValue : g);
     if (limit != g) {
       if (d->*end == limit) return;
       d->*end = static_cast<int16_t>(limit);

@@ -110,6 +110,7 @@ TEST_F(InputTest, EachZoneDragsWithItsPins) {
     std::vector<int> moves;
     std::pair<int, int> after;
     int events;
+    int min = 0, max = 100;
   } cases[] = {
       {"end tip", false, true, 20, 60, 118, {130}, {20, 66}, 1},
       // pinned at MaxValue with the anchor kept: a step back still lies beyond
@@ -126,10 +127,16 @@ TEST_F(InputTest, EachZoneDragsWithItsPins) {
       {"reversed move pinned at MaxValue", false, true, 60, 20, 80, {190}, {100, 60}, 1},
       {"reversed move pinned at MinValue", false, true, 60, 20, 80, {0}, {40, 0}, 1},
       {"move overlaps", true, true, 20, 60, 80, {180}, {70, 110}, 1},
+      // MinValue above MaxValue: every end lies beyond one limit; the end tip
+      // snaps to MaxValue first, the start tip to MinValue first
+      {"end tip, MinValue above MaxValue", false, true, 80, 40, 118, {100}, {80, 0}, 1, 100, 0},
+      {"start tip, MinValue above MaxValue", false, true, 80, 40, 41, {61}, {100, 40}, 1, 100, 0},
   };
   for (const auto& c : cases) {
     set(HP_ALLOWOVERLAP, c.overlap);
     set(HP_ALLOWREVERSAL, c.reversal);
+    set(HP_MINVALUE, c.min);
+    set(HP_MAXVALUE, c.max);
     bar(c.start, c.end);
     press(c.pressX);
     clear_events();
