@@ -122,6 +122,28 @@ TEST_F(Subclass, RemovedUnderAnotherSubclassItPassesOnUntilTheWindowGoes) {
   DestroyWindow(other);
 }
 
+// The window's own procedure, under the library's: counts WM_NCDESTROY.
+struct Own {
+  static inline WNDPROC saved = nullptr;
+  static inline int ncdestroys = 0;
+  static LRESULT proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) ++ncdestroys;
+    return CallWindowProc(saved, w, msg, wp, lp);
+  }
+};
+
+TEST_F(Subclass, ATargetDestroyedUnderAnotherSubclassStillPassesItsLastMessageOn) {
+  HWND other = vxtest::make_form("other", 100, 100, false);
+  Own::ncdestroys = 0;
+  Own::saved = reinterpret_cast<WNDPROC>(SetWindowLong(other, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Own::proc)));
+  HCTL m = menu("m", other);
+  Recorder::install(other);  // over the library's, and never taken out
+  DestroyWindow(other);
+  EXPECT_EQ(Own::ncdestroys, 1);
+  EXPECT_EQ(data(m)->subclassed, 0);
+  EXPECT_EQ(saved(m), 0);
+}
+
 TEST_F(Subclass, RemovedInOrderOverAnotherSubclassItRestoresThatOne) {
   Recorder::install(form_);
   HCTL m = menu("m", form_);
