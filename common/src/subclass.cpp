@@ -4,10 +4,14 @@
 
 #include <cstring>
 
+// The library's table, in its data segment.
+extern "C" __attribute__((visibility("default"))) SUBCLASSSLOT SUBCLASSTABLE[VX_SUBCLASS_SLOTS];
+SUBCLASSSLOT SUBCLASSTABLE[VX_SUBCLASS_SLOTS];
+
 namespace vx {
 namespace {
 
-SUBCLASSSLOT g_slots[VX_SUBCLASS_SLOTS];
+SUBCLASSSLOT* const g_slots = SUBCLASSTABLE;
 // The window each slot's control is aimed at (whether or not it installed
 // the library's procedure there).
 HWND g_aim[VX_SUBCLASS_SLOTS];
@@ -110,11 +114,16 @@ void install(const SubclassBinding& b, int i, HWND target) {
   SetWindowLong(target, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(inst));
 }
 
-// Every control forgets w, which is being destroyed.
-void forget(const SubclassBinding& b, HWND w) {
+// Every control forgets w, which is being destroyed. The library's procedure
+// goes with them unless `keep`: then it stays in the chain, passing on, for
+// the messages that still reach it through a later subclass.
+void forget(const SubclassBinding& b, HWND w, bool keep) {
   for (int i = 0; i < VX_SUBCLASS_SLOTS; ++i)
     if (g_slots[i].control && (g_aim[i] == w || g_slots[i].subclassed == w)) clear_control(b, i);
-  if (Hook* h = hook_of(w)) drop_hook(h);
+  if (Hook* h = hook_of(w)) {
+    if (keep) h->owner = -1;
+    else drop_hook(h);
+  }
 }
 
 }  // namespace
@@ -151,7 +160,7 @@ void prepare_form(const SubclassBinding& b, HCTL hctl, HWND target) {
 }
 
 HCTL control_of_window(HWND w) {
-  for (const SUBCLASSSLOT& s : g_slots)
+  for (const SUBCLASSSLOT& s : SUBCLASSTABLE)
     if (w && s.controlWindow == w) return s.control;
   return 0;
 }
@@ -164,10 +173,13 @@ LRESULT subclass_proc(const SubclassBinding& b, HWND w, UINT msg, WPARAM wp, LPA
   const bool served = h && h->owner >= 0;
   LRESULT result = 0;
   const bool answered = served && handle && handle(w, msg, wp, lp, &result);
-  if (msg == WM_DESTROY) {
-    if ((h = hook_of(w)) && on_top(h)) SetWindowLong(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(next));
+  if (msg == WM_DESTROY || msg == WM_NCDESTROY) {
+    // Under a later subclass the procedure cannot be taken out: it passes on
+    // until the window's last message.
+    const bool top = (h = hook_of(w)) && on_top(h);
+    if (top) SetWindowLong(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(next));
     result = next ? CallWindowProc(next, w, msg, wp, lp) : DefWindowProc(w, msg, wp, lp);
-    forget(b, w);
+    forget(b, w, msg == WM_DESTROY && h && !top);
     return result;
   }
   if (answered) return result;

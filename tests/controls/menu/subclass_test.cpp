@@ -2,6 +2,8 @@
 // target destroyed first, several controls on one window, subclasses of
 // other code chained over and under the library's, and handlers that
 // retarget or destroy the control inside the message.
+#include <dlfcn.h>
+
 #include "fixture.h"
 
 namespace menu_test {
@@ -31,6 +33,23 @@ TEST_F(Subclass, EveryOneOf128ControlsGetsASlotAndThe129thSubclassesNothing) {
   vbx::destroy_control(late);
   EXPECT_EQ(proc_of(form_), before);
   DestroyWindow(other);
+}
+
+TEST_F(Subclass, TheExportedTableNamesEachControlItsWindowAndItsTarget) {
+  void* lib = dlopen((vbx::library_dir() + "/VXMENU.VBX").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  ASSERT_NE(lib, nullptr);
+  const auto* table = static_cast<const SUBCLASSSLOT*>(dlsym(lib, "SUBCLASSTABLE"));
+  dlclose(lib);
+  ASSERT_NE(table, nullptr);
+  HCTL a = menu("a", form_), b = menu("b");
+  EXPECT_EQ(table[0].control, a);
+  EXPECT_EQ(table[0].subclassed, form_);
+  EXPECT_EQ(table[0].controlWindow, vbx::control_window(a));
+  EXPECT_EQ(table[1].control, b);
+  EXPECT_EQ(table[1].subclassed, 0);
+  vbx::destroy_control(a);
+  EXPECT_EQ(table[0].control, 0);
+  EXPECT_EQ(table[0].subclassed, 0);
 }
 
 TEST_F(Subclass, TargetZeroRestoresAndARetargetLeavesTheOldWindowFirst) {
@@ -120,6 +139,28 @@ TEST_F(Subclass, RemovedUnderAnotherSubclassItPassesOnUntilTheWindowGoes) {
   vbx::destroy_control(n);
   EXPECT_EQ(proc_of(other), otherProc);
   DestroyWindow(other);
+}
+
+// The window's own procedure, under the library's: counts WM_NCDESTROY.
+struct Own {
+  static inline WNDPROC saved = nullptr;
+  static inline int ncdestroys = 0;
+  static LRESULT proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) ++ncdestroys;
+    return CallWindowProc(saved, w, msg, wp, lp);
+  }
+};
+
+TEST_F(Subclass, ATargetDestroyedUnderAnotherSubclassStillPassesItsLastMessageOn) {
+  HWND other = vxtest::make_form("other", 100, 100, false);
+  Own::ncdestroys = 0;
+  Own::saved = reinterpret_cast<WNDPROC>(SetWindowLong(other, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Own::proc)));
+  HCTL m = menu("m", other);
+  Recorder::install(other);  // over the library's, and never taken out
+  DestroyWindow(other);
+  EXPECT_EQ(Own::ncdestroys, 1);
+  EXPECT_EQ(data(m)->subclassed, 0);
+  EXPECT_EQ(saved(m), 0);
 }
 
 TEST_F(Subclass, RemovedInOrderOverAnotherSubclassItRestoresThatOne) {
