@@ -62,9 +62,8 @@ std::string Tw_mdi_main::status_text(int nMenu) {
 Tw_mdi_main::Tw_mdi_main(cl::Application& app) : cl::Form(app) {
   bind("FormCreate", [this](cl::EventArgs&) {
     Sched_Open = false;
-    // the menu-notification and form-effects controls, when their libraries exist
-    if (find("vxMenu1")) vbx("vxMenu1").set_int(MENU_FORMHANDLE, static_cast<int16_t>(handle()));
-    if (find("vxFormFX1")) vbx("vxFormFX1").set_int(FORMFX_MDIHANDLE, static_cast<int16_t>(handle()));
+    vbx("vxMenu1").set_int(MENU_FORMHANDLE, static_cast<int16_t>(handle()));
+    vbx("vxFormFX1").set_int(FORMFX_MDIHANDLE, static_cast<int16_t>(handle()));
   });
   for (int i = 0; i < 20; ++i) {
     std::string form = kToolForms[i];

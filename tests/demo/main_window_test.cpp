@@ -183,7 +183,6 @@ TEST_F(MainWindowTest, StatusTextsByNumberAndNoneForHeadersOrClosing) {
 }
 
 TEST_F(MainWindowTest, HighlightedMenuItemsShowTheirStatusText) {
-  if (!main_->find("vxMenu1")) GTEST_SKIP() << "VXMENU.VBX is not built";
   cl::VbxControl& line = main_->vbx("vxText1");
   struct Case {
     WPARAM item;
@@ -209,6 +208,13 @@ TEST_F(MainWindowTest, ToolBarAndStatusLine) {
   EXPECT_EQ(text.top(), 4);
   EXPECT_EQ(text.width(), 369);
   EXPECT_EQ(text.caption(), "");
+  cl::VbxControl& clock = main_->vbx("vxClock1");
+  EXPECT_EQ(std::vector<int>({clock.left(), clock.top(), clock.width(), clock.height()}),
+            std::vector<int>({376, 4, 89, 23}));
+  // the form effects paint the MDI client: the gradient starts at its top
+  HDC dc = GetDC(main_->mdi_client());
+  EXPECT_EQ(GetPixel(dc, 1, 1), 0xE8FFFFu);
+  ReleaseDC(main_->mdi_client(), dc);
   EXPECT_EQ(main_->vbx("bt_tree").hint(), "Hierarchy Tree List");
   EXPECT_EQ(main_->vbx("bt_color").caption(), "Dialog");
   // the status panel sits at the bottom of the client area
