@@ -300,12 +300,9 @@ void Form::load_text(const std::string& text) {
         v->stored_.push_back(std::move(st));
         continue;
       }
-      bool b;
       if (v && s.key == "Caption" && s.words.size() == 1) {
         v->caption_ = s.words[0].text;
         v->has_caption_ = true;
-      } else if (v && s.key == "Optional" && s.words.size() == 1 && parse_bool(s.words[0].text, &b)) {
-        v->optional_ = b;
       } else if (!c->apply(s.key, texts(s.words))) {
         fail(s.line, "bad setting '" + s.key + "'");
       }
@@ -404,14 +401,7 @@ void Form::load_text(const std::string& text) {
       items(*menu, menu_, menu_items_);
     }
     create_window();
-    std::set<Component*> left_out;  // optional controls without their library, and what they hold
     for (auto& [c, node] : order) {
-      auto* v = dynamic_cast<VbxControl*>(c);
-      std::string why;
-      if (left_out.count(c->parent_) || (v && v->optional_ && !vbx::load_library(v->library_, &why))) {
-        left_out.insert(c);
-        continue;
-      }
       owned_.push_back(nullptr);
       for (auto& m : made)
         if (m.get() == c) owned_.back() = std::move(m);
@@ -420,7 +410,6 @@ void Form::load_text(const std::string& text) {
       by_name_[c->name_] = c;
       if (auto* w = dynamic_cast<WinControl*>(c); w && !c->windowless()) tab_order_.push_back(w);
     }
-    // drop the objects of optional controls that were left out
     made.clear();
     vbx::form_loaded(hwnd_);
     loaded_ = true;

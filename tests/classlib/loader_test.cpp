@@ -65,14 +65,6 @@ TEST_F(LoaderTest, ALibraryOrClassThatIsMissingStopsTheFormAndTakesBackWhatWasMa
     EXPECT_EQ(f.handle(), 0);
     EXPECT_TRUE(vbx::controls().empty()) << "the control made first was left";
   }
-  // an optional control whose library is missing is left out, the form stands
-  cl::Form* f = load(
-      "form F\n  vbx Opt 1 1 20 20 VXNONE.VBX vxNONE\n    Optional = 1\n    button In 1 1 10 10\n    end\n  end\n"
-      "  button Out 30 1 10 10\n  end\nend\n");
-  EXPECT_NE(f->handle(), 0);
-  EXPECT_EQ(f->find("Opt"), nullptr);
-  EXPECT_EQ(f->find("In"), nullptr) << "what it holds is left out with it";
-  EXPECT_EQ(GetParent(f->get<cl::Button>("Out").handle()), f->handle());
 }
 
 TEST_F(LoaderTest, ParentsFirstHandlersFirstValuesAscendingThenCreate) {

@@ -448,7 +448,7 @@ class VbxControl : public WinControl {
   std::string library_, class_;
   std::vector<Stored> stored_;  // from the description, set in ascending number
   std::string caption_;
-  bool has_caption_ = false, optional_ = false;
+  bool has_caption_ = false;
   int std_number(int code) const;      // the standard property's number, -1
   void set_value(int n, const vbx::Value& v);
   vbx::Value get_value(int n) const;
