@@ -63,6 +63,20 @@ TEST_F(TreeFormTest, OpensOnTheTreeTabWithThirtyCollapsedGroups) {
   EXPECT_EQ(boxes(), 0) << "the stored Selected -1 is the tree's own Error event, not a refusal";
 }
 
+TEST_F(TreeFormTest, PageHeadingsAreBoldNavyArialAndParagraphsTakeTheFormFont) {
+  open_tree();
+  for (int n = 2; n <= 18; ++n) {
+    if (n == 14 || n == 15) continue;  // the drag page's field labels
+    SCOPED_TRACE(n);
+    const cl::Font& f = get<cl::Label>(("Label" + std::to_string(n)).c_str()).font();
+    bool heading = n == 2 || n == 5 || n == 7 || n == 10 || n == 12 || n == 16;
+    EXPECT_EQ(f.face, heading ? "Arial" : "System");
+    EXPECT_EQ(f.height, 13);
+    EXPECT_EQ(f.bold, heading);
+    EXPECT_EQ(f.color, heading ? 0x800000u : 0u);
+  }
+}
+
 TEST_F(TreeFormTest, EachTabLoadsItsNodesAndShowsItsPage) {
   struct Case {
     int tab;
