@@ -2,6 +2,7 @@
 // demonstrations through the class library and the host: their handlers, the
 // texts they build and the faults mended in them.
 #include <gtest/gtest.h>
+#include <array>
 #include <vxtest/host.h>
 #include <win16/ext_dialog.h>
 #include <win16/ext_kernel.h>
@@ -482,6 +483,8 @@ TEST_F(MoveFormTest, EachButtonSendsTheMailToItsBox) {
   RECT r;
   GetWindowRect(f.handle(), &r);
   EXPECT_EQ(std::make_pair(r.left, r.top), std::make_pair(int16_t{70}, int16_t{96}));
+  cl::Component& exit = f.component("Button1");
+  EXPECT_EQ((std::array{exit.left(), exit.top(), exit.width(), exit.height()}), (std::array{208, 230, 89, 29}));
   EXPECT_EQ(f.MailTarget, 0);
   send_mail();  // no box chosen: the mail goes nowhere
   EXPECT_EQ(boxes(), "111");
