@@ -30,9 +30,7 @@ void cut_text(const char* src, char* out) {
   out[n] = 0;
 }
 
-void add_text(HCTL hctl, HWND hwnd, const char* text) {
-  TreeData* d = data(hctl);
-  if (!d) return;
+void add_text(HCTL hctl, HWND hwnd, TreeData* d, const char* text) {
   if (d->listCount >= TREE_MAX_NODES) {
     fire_error(hctl, d->listCount, TREE_ERR_FULL);
     return;
@@ -40,10 +38,11 @@ void add_text(HCTL hctl, HWND hwnd, const char* text) {
   char buf[TREE_TEXT_MAX + 1];
   cut_text(text, buf);
   const bool above = add_node(hctl, hwnd, buf);
-  size_list(hwnd, hctl);
+  d = data(hctl);  // an error handler may have destroyed the control
+  if (!d) return;
+  size_list(hwnd, d);
   if (above) sync_scroll_pos(hctl);  // after the range has grown
-  d = data(hctl);
-  if (d) invalidate_list(hwnd, d);
+  invalidate_list(hwnd, d);
 }
 
 void set_selected(HCTL hctl, HWND hwnd, int v) {
@@ -173,7 +172,7 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return 0;
     case TP_ADDNODE: {
       const char* t = reinterpret_cast<const char*>(lp);
-      if (t && t[0]) add_text(hctl, hwnd, t);
+      if (t && t[0]) add_text(hctl, hwnd, d, t);
       return 0;
     }
     case TP_REMOVENODE:
@@ -253,7 +252,7 @@ LRESULT method(HCTL hctl, HWND hwnd, WPARAM code, LPARAM lp) {
       const char* t = args ? HOSTDEREFSTRING(static_cast<HOSTSTRING>(args->arg)) : nullptr;
       char buf[TREE_TEXT_MAX + 1];
       cut_text(t, buf);  // copied: the host string may move while the tree works
-      add_text(hctl, hwnd, buf);
+      if (TreeData* d = data(hctl)) add_text(hctl, hwnd, d, buf);
       return 0;
     }
     case HMETHOD_REMOVEITEM:

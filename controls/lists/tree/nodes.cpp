@@ -1,6 +1,10 @@
 // The node store: the node block in display (pre-order) order, the text
 // block, insertion, re-levelling, expanding, collapsing and removal.
+#include <cstddef>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "tree.h"
 
@@ -222,6 +226,34 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
   }
 }
 
+// Moves records k to count - 1 up one place, in one backward pass: a parent
+// index at or after k grows by one, the text offset by shift.
+void move_up(TREENODE* n, int k, int count, uint32_t shift) {
+#ifdef __SSE2__
+  static_assert(sizeof(TREENODE) == 32 && offsetof(TREENODE, textOffset) == 0 && offsetof(TREENODE, parent) == 6);
+  // A record's first 16 bytes hold the offset in 32-bit lane 0 and the parent
+  // in 16-bit lane 3.
+  const __m128i add = _mm_cvtsi32_si128(static_cast<int>(shift));
+  const __m128i below = _mm_set1_epi16(static_cast<int16_t>(k - 1));
+  const __m128i parentLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, 0);
+  for (int i = count; i > k; --i) {
+    const auto* from = reinterpret_cast<const __m128i*>(n + i - 1);
+    auto* to = reinterpret_cast<__m128i*>(n + i);
+    const __m128i head = _mm_loadu_si128(from), tail = _mm_loadu_si128(from + 1);
+    const __m128i up = _mm_and_si128(_mm_cmpgt_epi16(head, below), parentLane);
+    _mm_storeu_si128(to + 1, tail);
+    _mm_storeu_si128(to, _mm_sub_epi16(_mm_add_epi32(head, add), up));
+  }
+#else
+  std::memmove(n + k + 1, n + k, static_cast<size_t>(count - k) * sizeof(TREENODE));
+  for (int i = k + 1; i <= count; ++i) {
+    TREENODE& r = n[i];
+    r.parent = static_cast<int16_t>(r.parent + (r.parent >= k ? 1 : 0));
+    r.textOffset += shift;
+  }
+#endif
+}
+
 }  // namespace
 
 bool add_node(HCTL hctl, HWND hwnd, const char* text) {
@@ -292,12 +324,7 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
   if (middle) {
     // The records from k on move up one place; their parent indices at or
     // after k and their text offsets follow.
-    std::memmove(n + k + 1, n + k, static_cast<size_t>(count - k) * sizeof(TREENODE));
-    for (int i = k + 1; i <= count; ++i) {
-      TREENODE& r = n[i];
-      r.parent = static_cast<int16_t>(r.parent + (r.parent >= k ? 1 : 0));
-      r.textOffset += shift;
-    }
+    move_up(n, k, count, shift);
     node.level = n[k + 1].level;
     node.parent = n[k + 1].parent;
     node.lastSibling = 0;

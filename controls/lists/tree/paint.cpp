@@ -88,8 +88,10 @@ int16_t rows_right(HWND hwnd, const TreeData* d, int16_t clientRight) {
 }
 
 void size_list(HWND hwnd, HCTL hctl) {
-  TreeData* d = data(hctl);
-  if (!d) return;
+  if (TreeData* d = data(hctl)) size_list(hwnd, d);
+}
+
+void size_list(HWND hwnd, TreeData* d) {
   RECT rc;
   GetClientRect(hwnd, &rc);
   // The measure uses a window DC's default font, which never changes: it is

@@ -297,6 +297,7 @@ void get_pic_close(HCTL hctl);
 void get_pic_leaf(HCTL hctl);
 void builtin_pic_sizes(TreeData* d);
 void size_list(HWND hwnd, HCTL hctl);
+void size_list(HWND hwnd, TreeData* d);
 void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc);
 void paint_border(HWND hwnd, HCTL hctl, HDC hdc);
 // Right edge of the row area (the scroll bar excluded when it is needed).
