@@ -29,7 +29,7 @@ test: build build-asan
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# make fuzz [SECONDS=600] [SEED=1]: hostile scripts over every control library
+# make fuzz [SECONDS=600] [SEED=N]: hostile scripts over every control library (the seed is the time unless given)
 # in the sanitizer tree; findings are kept in build-asan/fuzz/findings.
 SECONDS ?= 600
 SEED ?= $(shell date +%s)

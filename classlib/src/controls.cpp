@@ -25,23 +25,18 @@ void draw_edge(HDC dc, RECT r, COLORREF tl, COLORREF br) {
   DeleteObject(p2);
 }
 
-void hline(HDC dc, int x0, int x1, int y, COLORREF c) {
+// A one-pixel line from (x0, y0) to (x1, y1), the end excluded.
+void solid_line(HDC dc, int x0, int y0, int x1, int y1, COLORREF c) {
   HPEN p = CreatePen(PS_SOLID, 1, c);
   HGDIOBJ old = SelectObject(dc, p);
-  MoveTo(dc, x0, y);
-  LineTo(dc, x1, y);
+  MoveTo(dc, x0, y0);
+  LineTo(dc, x1, y1);
   SelectObject(dc, old);
   DeleteObject(p);
 }
 
-void vline(HDC dc, int x, int y0, int y1, COLORREF c) {
-  HPEN p = CreatePen(PS_SOLID, 1, c);
-  HGDIOBJ old = SelectObject(dc, p);
-  MoveTo(dc, x, y0);
-  LineTo(dc, x, y1);
-  SelectObject(dc, old);
-  DeleteObject(p);
-}
+void hline(HDC dc, int x0, int x1, int y, COLORREF c) { solid_line(dc, x0, y, x1, y, c); }
+void vline(HDC dc, int x, int y0, int y1, COLORREF c) { solid_line(dc, x, y0, x, y1, c); }
 
 constexpr COLORREF kGray = 0x808080, kWhite = 0xFFFFFF;
 

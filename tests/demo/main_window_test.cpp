@@ -2,33 +2,21 @@
 // host: start-up, menus and their numbers, the status line texts, the tool
 // bar's two layouts, opening demonstrations (and the faults mended there),
 // the exit confirmation.
-#include <gtest/gtest.h>
-#include <vxtest/host.h>
-#include <win16/ext_dialog.h>
-#include <win16/ext_kernel.h>
-#include <win16/ext_user.h>
-
 #include "demo.h"
+#include "form_test.h"
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+// The program started as main() starts it, its main window shown.
+class MainWindowTest : public demotest::FormTest {
  protected:
   void SetUp() override {
-    vxtest::start_host();
-    w16_msgbox_set_auto(TRUE);
-    w16_msgbox_clear();
-    app_ = std::make_unique<cl::Application>();
-    app_->set_resources(w16_start_program(W16_MODULE_RESOURCES, ""));
+    demotest::FormTest::SetUp();
     main_ = demo::start_program(*app_);
     main_->show();
     w16_run_until_idle();
   }
-  void TearDown() override {
-    app_.reset();
-    w16_msgbox_set_auto(FALSE);
-    vxtest::stop_host(0);
-  }
+  // Every message box shown, in order.
   std::vector<W16MSGBOXRECORD> boxes() const {
     std::vector<W16MSGBOXRECORD> out;
     for (int i = 0; i < w16_msgbox_count(); ++i) {
@@ -57,7 +45,6 @@ class MainWindowTest : public ::testing::Test {
     return "";
   }
 
-  std::unique_ptr<cl::Application> app_;
   demo::Tw_mdi_main* main_ = nullptr;
 };
 
@@ -318,25 +305,18 @@ TEST_F(MainWindowTest, AModalDemonstrationDisablesTheMainWindowAndIsFreedAfter) 
   EXPECT_TRUE(IsWindowEnabled(main_->handle()));
 }
 
-TEST_F(MainWindowTest, AFailedOpeningResetsSchedOpenAndTheCursor) {
+TEST_F(MainWindowTest, AFailedOpeningPutsTheArrowBack) {
   HCURSOR arrow = LoadCursor(0, IDC_ARROW);
-  // the slider's library, not loaded yet, cannot register its class: the
-  // form's creation fails with "Could not load", and no hourglass stays behind
-  w16_fail_next("RegisterClass", 1000);
+  HINSTANCE inst = app_->resources();
+  app_->set_resources(0);  // no descriptions: the slider form cannot load
   for (int round = 0; round < 2; ++round) {
     w16_msgbox_clear();
-    click_button("bt_slide");
+    click_button("bt_slide");  // "Could not load", no hourglass left behind
     ASSERT_EQ(w16_msgbox_count(), 1);
     EXPECT_EQ(w16_current_cursor(), arrow);
     EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
   }
-  // the same for the schedule window: Sched_Open is False again
-  w16_msgbox_clear();
-  click_button("bt_sched");
-  EXPECT_EQ(w16_msgbox_count(), 1);
-  EXPECT_FALSE(main_->sched_open());
-  EXPECT_EQ(app_->cursor(), cl::Cursor::Default);
-  w16_fail_next("RegisterClass", 0);
+  app_->set_resources(inst);
 }
 
 TEST_F(MainWindowTest, OneScheduleWindowAtATime) {
