@@ -34,10 +34,25 @@ enum class HandleKind : uint8_t {
   Other,
 };
 
+namespace detail {
+struct HandleSlot {
+  void* object;
+  HandleKind kind;
+};
+constexpr uint32_t kFirstHandle = 0x20;
+constexpr uint32_t kHandleSpace = 0x10000;
+// Zero-initialised storage: pages are only touched once handles land on them.
+extern HandleSlot handle_slots[kHandleSpace];
+}  // namespace detail
+
 // Returns 0 when the space is full.
 uint16_t handle_alloc(HandleKind kind, void* object);
 // The object behind h when h is live and of that kind, else nullptr.
-void* handle_get(uint16_t h, HandleKind kind);
+inline void* handle_get(uint16_t h, HandleKind kind) {
+  if (h < detail::kFirstHandle || kind == HandleKind::None) return nullptr;
+  const detail::HandleSlot& s = detail::handle_slots[h];
+  return s.kind == kind ? s.object : nullptr;
+}
 // The kind of a live handle, or None.
 HandleKind handle_kind(uint16_t h);
 // Frees a live handle of that kind; false when h is not one.

@@ -3,27 +3,27 @@
 #include <array>
 
 namespace w16 {
+
+detail::HandleSlot detail::handle_slots[detail::kHandleSpace];
+
 namespace {
 
-constexpr uint32_t kFirst = 0x20;
-constexpr uint32_t kSpace = 0x10000;
+constexpr uint32_t kFirst = detail::kFirstHandle;
+constexpr uint32_t kSpace = detail::kHandleSpace;
 
-struct Slot {
-  void* object = nullptr;
-  HandleKind kind = HandleKind::None;
-};
+using Slot = detail::HandleSlot;
 
+// Constant-initialised and never destroyed: handles may be released during exit.
 struct Table {
-  std::array<Slot, kSpace> slots{};
-  uint32_t next = kFirst;
-  uint32_t live = 0;
-  std::array<unsigned, 256> per_kind{};
+  Slot* slots;
+  uint32_t next;
+  uint32_t live;
+  std::array<unsigned, 256> per_kind;
 };
 
-Table& table() {
-  static Table* t = new Table();  // never destroyed: handles may be released during exit
-  return *t;
-}
+constinit Table g_table{detail::handle_slots, kFirst, 0, {}};
+
+Table& table() { return g_table; }
 
 }  // namespace
 
@@ -43,12 +43,6 @@ uint16_t handle_alloc(HandleKind kind, void* object) {
     }
   }
   return 0;
-}
-
-void* handle_get(uint16_t h, HandleKind kind) {
-  if (h < kFirst || kind == HandleKind::None) return nullptr;
-  const Slot& s = table().slots[h];
-  return s.kind == kind ? s.object : nullptr;
 }
 
 HandleKind handle_kind(uint16_t h) {
