@@ -82,8 +82,18 @@ void fire_event(Control* c, int number, EVENTPARAM* params) {
     return;
   }
   ev.name = d->name ? d->name : "";
-  std::vector<std::string> names = param_names(d->paramText);
+  Model* m = c->model;
+  if (m->param_names_ready.size() != static_cast<size_t>(m->event_count)) {
+    m->param_names.assign(static_cast<size_t>(m->event_count), {});
+    m->param_names_ready.assign(static_cast<size_t>(m->event_count), false);
+  }
+  if (!m->param_names_ready[static_cast<size_t>(number)]) {
+    m->param_names[static_cast<size_t>(number)] = param_names(d->paramText);
+    m->param_names_ready[static_cast<size_t>(number)] = true;
+  }
+  const std::vector<std::string>& names = m->param_names[static_cast<size_t>(number)];
   int count = d->paramCount;
+  ev.params.reserve(count > 0 ? static_cast<size_t>(count) : 0);
   for (int i = 0; i < count; ++i) {
     EventParam p;
     p.type = d->paramTypes ? d->paramTypes[i] : EVPARAM_INTEGER;

@@ -24,6 +24,9 @@ struct Model {
   int base_wnd_extra = 0;
   int prop_count = 0;
   int event_count = 0;
+  // Each event's parameter names, parsed from its text on the first firing.
+  std::vector<std::vector<std::string>> param_names;
+  std::vector<bool> param_names_ready;
 };
 
 struct Library {
