@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "gdi_impl.h"
+#include "text.h"
 
 namespace w16::gdi {
 namespace {
@@ -849,7 +850,9 @@ DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tab_count, const 
   return DWORD(MAKELONG(w, dc_font(dc)->height));
 }
 
-int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
+}  // extern "C"
+
+int w16::gdi::draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, bool one_line) {
   DC* dc = dc_of(hdc);
   if (!dc || !rc) return 0;
   int n = text_len(text, count);
@@ -889,7 +892,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   constexpr int kShortLine = 256;
   char short_line[kShortLine];
   Line one;
-  bool is_one = n > 0 && !wordbreak;
+  bool is_one = one_line && n > 0 && !wordbreak;
   bool copy = false;  // prefixes to remove or breaks shown as blanks
   for (int i = 0; is_one && i < n; ++i) {
     const char c = text[i];
@@ -1065,6 +1068,10 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   dc->s.char_extra = saved_extra;
   return total_h;
 }
+
+extern "C" {
+
+int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) { return draw_text(hdc, text, count, rc, format, true); }
 
 }  // extern "C"
 

@@ -196,6 +196,7 @@ TEST(Clipping, TextThroughSeveralRectanglesDrawsItsUnclippedPixels) {
       {"TextOut", -11, FW_NORMAL, TRANSPARENT, false, [](HDC dc) { TextOut(dc, -6, 4, "Wide glyphs", 11); }},
       {"opaque, past the edges", -16, FW_BOLD, OPAQUE, true, [](HDC dc) { TextOut(dc, -9, -5, "Mgj@Q", 5); }},
       {"large", 60, FW_NORMAL, OPAQUE, false, [](HDC dc) { TextOut(dc, -3, -8, "gW", 2); }},
+      {"rows of several words", -150, FW_NORMAL, TRANSPARENT, false, [](HDC dc) { TextOut(dc, -40, -60, "W", 1); }},
       {"huge, rasterised in part", -900, FW_BOLD, TRANSPARENT, true, [](HDC dc) { TextOut(dc, -300, -180, "&Bg", 3); }},
       {"ExtTextOut clipped",
        -13, FW_NORMAL, OPAQUE, true,
