@@ -451,7 +451,6 @@ void fill_rect(DC* dc, const Clip& clip, const IRect& q, uint32_t c) {
   });
 }
 
-// A glyph whose bitmap's top left lands on surface (gx, gy).
 // Bits [a, b) of a word, 0 <= a < b <= 64.
 inline uint64_t bit_range(int a, int b) {
   return (b == 64 ? ~uint64_t(0) : (uint64_t(1) << b) - 1) & (~uint64_t(0) << a);
@@ -852,6 +851,32 @@ DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tab_count, const 
 
 }  // extern "C"
 
+// Hands `put` the characters of raw without its prefixes (with `prefix` set):
+// "&&" puts one '&'; any other '&' marks the character after it, or is dropped
+// at the end. Returns the index among those put of the last one marked, or -1.
+template <typename Put>
+static int strip_prefixes(std::string_view raw, bool prefix, Put put) {
+  int put_count = 0, ul = -1;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (prefix && c == '&') {
+      if (i + 1 < raw.size()) {
+        if (raw[i + 1] == '&') {
+          put('&');
+          ++put_count;
+          ++i;
+          continue;
+        }
+        ul = put_count;
+      }
+      continue;
+    }
+    put(c);
+    ++put_count;
+  }
+  return ul;
+}
+
 int w16::gdi::draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, bool one_line) {
   DC* dc = dc_of(hdc);
   if (!dc || !rc) return 0;
@@ -908,22 +933,9 @@ int w16::gdi::draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, 
     one.len = size_t(n);
     if (copy) {
       size_t len = 0;
-      for (int i = 0; i < n; ++i) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') c = ' ';  // a single line shows breaks as blanks
-        if (prefix && c == '&') {
-          if (i + 1 < n) {
-            if (text[i + 1] == '&') {
-              short_line[len++] = '&';
-              ++i;
-              continue;
-            }
-            one.ul = int(len);
-          }
-          continue;
-        }
-        short_line[len++] = c;
-      }
+      one.ul = strip_prefixes(std::string_view(text, size_t(n)), prefix, [&](char c) {
+        short_line[len++] = (c == '\n' || c == '\r') ? ' ' : c;  // a single line shows breaks as blanks
+      });
       one.len = len;
       base = short_line;
     }
@@ -939,24 +951,7 @@ int w16::gdi::draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, 
     lines.clear();
     // Appends raw without its prefixes to `out`; returns the underlined index.
     auto strip_into = [&](std::string_view raw, std::string& out) {
-      const size_t from = out.size();
-      int ul = -1;
-      for (size_t i = 0; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (prefix && c == '&') {
-          if (i + 1 < raw.size()) {
-            if (raw[i + 1] == '&') {
-              out += '&';
-              ++i;
-              continue;
-            }
-            ul = int(out.size() - from);
-          }
-          continue;
-        }
-        out += c;
-      }
-      return ul;
+      return strip_prefixes(raw, prefix, [&](char c) { out += c; });
     };
     auto strip = [&](std::string_view raw) {
       Line l;

@@ -375,14 +375,6 @@ TEST(DrawText, OneLineLayoutMatchesTheGeneralLayout) {
       DT_NOPREFIX | DT_NOCLIP,
   };
   const RECT boxes[] = {{6, 4, 80, 28}, {-7, -3, 30, 12}};  // within the surface; past its edges and small
-  auto clip_region = [] {
-    HRGN a = CreateRectRgn(-9, 3, 30, 30), b = CreateRectRgn(35, -20, 60, 20), c = CreateRectRgn(64, 8, 120, 70);
-    CombineRgn(a, a, b, RGN_OR);
-    CombineRgn(a, a, c, RGN_OR);
-    DeleteObject(b);
-    DeleteObject(c);
-    return a;
-  };
   Canvas fast(kW, kH), general(kW, kH);
   for (Canvas* c : {&fast, &general}) {
     SelectObject(c->dc, font("Times New Roman", -13));
@@ -407,7 +399,7 @@ TEST(DrawText, OneLineLayoutMatchesTheGeneralLayout) {
                 for (Canvas* c : {&fast, &general}) {
                   c->clear(kBlue);
                   SetBkMode(c->dc, mode);
-                  HRGN rgn = clipped ? clip_region() : HRGN(0);
+                  HRGN rgn = clipped ? region_of({{-9, 3, 30, 30}, {35, -20, 60, 20}, {64, 8, 120, 70}}) : HRGN(0);
                   SelectClipRgn(c->dc, rgn);
                   if (rgn) DeleteObject(rgn);
                   if (c == &fast)
