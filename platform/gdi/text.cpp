@@ -9,16 +9,19 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "gdi_impl.h"
+#include "text.h"
 
 namespace w16::gdi {
 namespace {
@@ -157,7 +160,9 @@ struct Glyph {
   int advance = 0;        // along the baseline, whole pixels
   int left = 0, top = 0;  // bitmap offset from the pen position (top is upward)
   int w = 0, h = 0;
-  std::vector<uint8_t> bits;  // w x h, 1 where ink; a huge font's box holds none
+  int words = 0;  // per row of `rows`
+  // Row y's ink: bit x % 64 of word y * words + x / 64. A huge font's box holds none.
+  std::vector<uint64_t> rows;
 };
 
 struct RealFont {
@@ -233,12 +238,14 @@ struct RealFont {
     g.h = int(bm.rows);
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
-    g.bits.assign(size_t(g.w) * size_t(g.h), 0);
+    g.words = (g.w + 63) / 64;
+    g.rows.assign(size_t(g.words) * size_t(g.h), 0);
     for (int y = 0; y < g.h; ++y) {
       const unsigned char* row = bm.buffer + y * bm.pitch;
+      uint64_t* out = g.rows.data() + size_t(y) * size_t(g.words);
       for (int x = 0; x < g.w; ++x) {
         bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) : row[x] >= 128;
-        g.bits[size_t(y) * size_t(g.w) + size_t(x)] = on ? 1 : 0;
+        if (on) out[x >> 6] |= uint64_t(1) << (x & 63);
       }
     }
     return g;
@@ -409,25 +416,22 @@ int run_width(DC* dc, RealFont* rf, const char* s, int n) {
 
 // The DC's clip, less what lies outside an optional rectangle.
 struct Clip {
-  DC* dc;
-  IRect extra;
-  bool has_extra;
-  IRect bounds;  // of the whole clip
-  Clip(DC* d, const IRect* e) : dc(d), extra(e ? *e : IRect{}), has_extra(e != nullptr) {
-    bounds = clip_bounds(dc);
-    if (has_extra) bounds = bounds.intersect(extra);
+  const std::vector<IRect>* rects;  // the DC's clip
+  IRect bounds;                     // of the whole clip
+  bool one;                         // the bounds are the clip
+  Clip(DC* dc, const IRect* extra) : rects(&clip_rects(dc)), bounds(clip_bounds(dc)), one(rects->size() == 1) {
+    if (extra) bounds = bounds.intersect(*extra);
   }
-  // Calls f with each non-empty piece of q inside the clip.
   static IRect meet(const IRect& a, const IRect& b) {
     return IRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   }
+  // Calls f with each non-empty piece of q inside the clip.
   template <typename F>
   void each(IRect q, F f) const {
     q = meet(q, bounds);
     if (q.empty()) return;
-    const std::vector<IRect>& rects = clip_rects(dc);
-    if (rects.size() == 1) return f(q);  // the bounds are that rectangle
-    for (const IRect& r : rects) {
+    if (one) return f(q);
+    for (const IRect& r : *rects) {
       if (r.top >= q.bottom) break;
       IRect i = meet(r, q);
       if (!i.empty()) f(i);
@@ -435,7 +439,7 @@ struct Clip {
   }
   bool contains(int32_t x, int32_t y) const {
     if (!bounds.contains(x, y)) return false;
-    for (const IRect& r : clip_rects(dc))
+    for (const IRect& r : *rects)
       if (r.contains(x, y)) return true;
     return false;
   }
@@ -447,16 +451,52 @@ void fill_rect(DC* dc, const Clip& clip, const IRect& q, uint32_t c) {
   });
 }
 
-// A glyph whose bitmap's top left lands on surface (gx, gy).
-void draw_glyph(DC* dc, const Clip& clip, const Glyph& g, int32_t gx, int32_t gy, uint32_t c) {
-  clip.each(IRect{gx, gy, gx + g.w, gy + g.h}, [&](const IRect& i) {
-    for (int32_t y = i.top; y < i.bottom; ++y) {
-      const uint8_t* bits = g.bits.data() + size_t(y - gy) * size_t(g.w) - size_t(gx);
-      uint32_t* row = dc->surface->row(y);
-      for (int32_t x = i.left; x < i.right; ++x)
-        if (bits[x]) row[x] = c;
+// Bits [a, b) of a word, 0 <= a < b <= 64.
+inline uint64_t bit_range(int a, int b) {
+  return (b == 64 ? ~uint64_t(0) : (uint64_t(1) << b) - 1) & (~uint64_t(0) << a);
+}
+
+// Stores c at p[k] for every bit k set in m.
+inline void store_bits(uint32_t* p, uint64_t m, uint32_t c) {
+  for (; m; m &= m - 1) p[std::countr_zero(m)] = c;
+}
+
+// Where glyphs land: the surface's pixels and row length, and the ink colour.
+struct Ink {
+  uint32_t* pixels;
+  size_t stride;
+  uint32_t colour;
+};
+
+// The part `i` (surface coordinates, non-empty) of a glyph whose bitmap's top
+// left lands on (gx, gy), row by row, one word of ink bits at a time.
+inline void draw_glyph_part(const Ink& ink, const Glyph& g, int32_t gx, int32_t gy, const IRect& i) {
+  const int a = int(i.left - gx), b = int(i.right - gx);  // the glyph's columns shown
+  const size_t words = size_t(g.words);
+  const uint64_t* bits = g.rows.data() + size_t(i.top - gy) * words;
+  uint32_t* out = ink.pixels + size_t(i.top) * ink.stride + size_t(i.left);  // column a
+  if (words == 1) {
+    const uint64_t shown = bit_range(0, b - a);
+    for (int32_t y = i.top; y < i.bottom; ++y, ++bits, out += ink.stride)
+      if (const uint64_t m = (bits[0] >> a) & shown) store_bits(out, m, ink.colour);
+    return;
+  }
+  for (int32_t y = i.top; y < i.bottom; ++y, bits += words, out += ink.stride)
+    for (int w = a >> 6; w <= (b - 1) >> 6; ++w) {
+      const int lo = std::max(a, w * 64), hi = std::min(b, w * 64 + 64);
+      store_bits(out + (lo - a), bits[w] >> (lo & 63) & bit_range(0, hi - lo), ink.colour);
     }
-  });
+}
+
+// A glyph whose bitmap's top left lands on surface (gx, gy), through the clip.
+inline void draw_glyph(const Ink& ink, const Clip& clip, const Glyph& g, int32_t gx, int32_t gy) {
+  const IRect box{gx, gy, gx + g.w, gy + g.h};
+  if (clip.one) {
+    const IRect i = Clip::meet(box, clip.bounds);
+    if (!i.empty()) draw_glyph_part(ink, g, gx, gy, i);
+    return;
+  }
+  clip.each(box, [&](const IRect& i) { draw_glyph_part(ink, g, gx, gy, i); });
 }
 
 // A huge font's glyph: the part inside the clip, rendered for this drawing
@@ -582,8 +622,20 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
         for (auto& sp : spans.rows[i]) fill_rect(dc, clip, IRect{sp.first, spans.top + int32_t(i), sp.second, spans.top + int32_t(i) + 1}, bg);
     }
   }
-  if (!clip.bounds.empty()) {
+  if (!clip.bounds.empty() && !rotated && !rf->huge && !dx && dc->s.break_count <= 0) {
+    // Upright with plain advances: whole pixels along x.
+    const Ink ink{dc->surface->row(0), size_t(dc->surface->width), fg};
+    const int32_t iy = int32_t(std::lround(by)), extra = dc->s.char_extra;
+    int32_t pen = int32_t(std::lround(bx));
+    for (int i = 0; i < n; ++i) {
+      const Glyph& g = rf->glyph(static_cast<unsigned char>(s[i]));
+      draw_glyph(ink, clip, g, pen + g.left, iy - g.top);
+      pen += g.advance + extra;
+    }
+    if (!width_first) width = pen - int32_t(std::lround(bx));
+  } else if (!clip.bounds.empty()) {
     Advances adv(dc, rf, s, n, dx);
+    const Ink ink{dc->surface->row(0), size_t(dc->surface->width), fg};
     double pen = 0;
     // Upright, the origin is whole pixels and the pen moves along x only.
     const int32_t ix = int32_t(std::lround(bx)), iy = int32_t(std::lround(by));
@@ -596,7 +648,7 @@ int text_out(DC* dc, int x, int y, UINT options, const RECT* rc, const char* s, 
       if (rf->huge)
         draw_huge_glyph(dc, clip, rf, ch, rotated, g, gx, gy, fg);
       else
-        draw_glyph(dc, clip, g, gx, gy, fg);
+        draw_glyph(ink, clip, g, gx, gy);
       const int a = adv.next(i);
       pen += a;
       ipen += a;
@@ -797,7 +849,35 @@ DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tab_count, const 
   return DWORD(MAKELONG(w, dc_font(dc)->height));
 }
 
-int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
+}  // extern "C"
+
+// Hands `put` the characters of raw without its prefixes (with `prefix` set):
+// "&&" puts one '&'; any other '&' marks the character after it, or is dropped
+// at the end. Returns the index among those put of the last one marked, or -1.
+template <typename Put>
+static int strip_prefixes(std::string_view raw, bool prefix, Put put) {
+  int put_count = 0, ul = -1;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (prefix && c == '&') {
+      if (i + 1 < raw.size()) {
+        if (raw[i + 1] == '&') {
+          put('&');
+          ++put_count;
+          ++i;
+          continue;
+        }
+        ul = put_count;
+      }
+      continue;
+    }
+    put(c);
+    ++put_count;
+  }
+  return ul;
+}
+
+int w16::gdi::draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, bool one_line) {
   DC* dc = dc_of(hdc);
   if (!dc || !rc) return 0;
   int n = text_len(text, count);
@@ -812,47 +892,10 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   int line_h = rf->height + ((format & DT_EXTERNALLEADING) ? rf->external : 0);
   int box_w = rc->right - rc->left;
 
-  // Split into logical lines, then remove prefixes. The lines live in scratch
-  // buffers that keep their storage from call to call.
+  // The lines to show, prefixes removed, their text at `base`.
   struct Line {
-    size_t at = 0, len = 0;  // in `stripped`
+    size_t at = 0, len = 0;  // at `base`
     int ul = -1;             // index of the underlined character
-  };
-  static thread_local std::string stripped, probe_buf;
-  static thread_local std::vector<std::pair<size_t, size_t>> raw_lines;  // in `joined`
-  static thread_local std::string joined;
-  static thread_local std::vector<Line> lines;
-  stripped.clear();
-  joined.clear();
-  raw_lines.clear();
-  lines.clear();
-  // Appends raw without its prefixes to `out`; returns the underlined index.
-  auto strip_into = [&](std::string_view raw, std::string& out) {
-    size_t base = out.size();
-    int ul = -1;
-    for (size_t i = 0; i < raw.size(); ++i) {
-      char c = raw[i];
-      if (prefix && c == '&') {
-        if (i + 1 < raw.size()) {
-          if (raw[i + 1] == '&') {
-            out += '&';
-            ++i;
-            continue;
-          }
-          ul = int(out.size() - base);
-        }
-        continue;
-      }
-      out += c;
-    }
-    return ul;
-  };
-  auto strip = [&](std::string_view raw) {
-    Line l;
-    l.at = stripped.size();
-    l.ul = strip_into(raw, stripped);
-    l.len = stripped.size() - l.at;
-    lines.push_back(l);
   };
   auto width_of = [&](std::string_view s) {
     if (!tabs) return run_width(dc, rf, s.data(), int(s.size()));
@@ -866,63 +909,118 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
     return pos;
   };
 
-  {
-    size_t cur = 0;
-    for (int i = 0; i < n; ++i) {
-      char c = text[i];
-      if (!single && (c == '\n' || c == '\r')) {
-        // CR LF and LF CR are one break.
-        if (i + 1 < n && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-        raw_lines.push_back({cur, joined.size() - cur});
-        cur = joined.size();
+  const char* base = text;
+  std::span<const Line> shown;
+  // One line (no breaks to find) of up to this many characters is laid out on
+  // the stack; anything else in scratch buffers that keep their storage from
+  // call to call.
+  constexpr int kShortLine = 256;
+  char short_line[kShortLine];
+  Line one;
+  bool is_one = one_line && n > 0 && !wordbreak;
+  bool copy = false;  // prefixes to remove or breaks shown as blanks
+  for (int i = 0; is_one && i < n; ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      is_one = single;
+      copy = true;
+    } else if (c == '&' && prefix) {
+      copy = true;
+    }
+  }
+  if (is_one && copy && n > kShortLine) is_one = false;
+  if (is_one) {
+    one.len = size_t(n);
+    if (copy) {
+      size_t len = 0;
+      one.ul = strip_prefixes(std::string_view(text, size_t(n)), prefix, [&](char c) {
+        short_line[len++] = (c == '\n' || c == '\r') ? ' ' : c;  // a single line shows breaks as blanks
+      });
+      one.len = len;
+      base = short_line;
+    }
+    shown = std::span<const Line>(&one, 1);
+  } else {
+    static thread_local std::string stripped, probe_buf;
+    static thread_local std::vector<std::pair<size_t, size_t>> raw_lines;  // in `joined`
+    static thread_local std::string joined;
+    static thread_local std::vector<Line> lines;
+    stripped.clear();
+    joined.clear();
+    raw_lines.clear();
+    lines.clear();
+    // Appends raw without its prefixes to `out`; returns the underlined index.
+    auto strip_into = [&](std::string_view raw, std::string& out) {
+      return strip_prefixes(raw, prefix, [&](char c) { out += c; });
+    };
+    auto strip = [&](std::string_view raw) {
+      Line l;
+      l.at = stripped.size();
+      l.ul = strip_into(raw, stripped);
+      l.len = stripped.size() - l.at;
+      lines.push_back(l);
+    };
+
+    {
+      size_t cur = 0;
+      for (int i = 0; i < n; ++i) {
+        char c = text[i];
+        if (!single && (c == '\n' || c == '\r')) {
+          // CR LF and LF CR are one break.
+          if (i + 1 < n && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
+          raw_lines.push_back({cur, joined.size() - cur});
+          cur = joined.size();
+          continue;
+        }
+        if (single && (c == '\n' || c == '\r')) c = ' ';  // a single line shows breaks as blanks
+        joined += c;
+      }
+      if (joined.size() > cur || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back({cur, joined.size() - cur});
+      if (n == 0) raw_lines.clear();
+    }
+    for (const auto& [raw_at, raw_len] : raw_lines) {
+      const std::string_view raw(joined.data() + raw_at, raw_len);
+      if (!wordbreak) {
+        strip(raw);
         continue;
       }
-      if (single && (c == '\n' || c == '\r')) c = ' ';  // a single line shows breaks as blanks
-      joined += c;
-    }
-    if (joined.size() > cur || raw_lines.empty() || (n > 0 && !single)) raw_lines.push_back({cur, joined.size() - cur});
-    if (n == 0) raw_lines.clear();
-  }
-  for (const auto& [raw_at, raw_len] : raw_lines) {
-    const std::string_view raw(joined.data() + raw_at, raw_len);
-    if (!wordbreak) {
-      strip(raw);
-      continue;
-    }
-    // Break at blanks so that each line fits the box; a word wider than the box
-    // stands alone on its line.
-    size_t pos = 0;
-    if (raw.empty()) {
-      lines.push_back(Line{stripped.size(), 0, -1});
-      continue;
-    }
-    while (pos < raw.size()) {
-      size_t end = pos, best = std::string::npos;
-      while (end <= raw.size()) {
-        size_t next = raw.find(' ', end);
-        if (next == std::string::npos) next = raw.size();
-        probe_buf.clear();
-        strip_into(raw.substr(pos, next - pos), probe_buf);
-        const int probe_w = width_of(probe_buf);
-        if (probe_w <= box_w || best == std::string::npos) {
-          best = next;
-          if (probe_w > box_w) break;
-        } else {
-          break;
-        }
-        if (next >= raw.size()) break;
-        end = next + 1;
+      // Break at blanks so that each line fits the box; a word wider than the box
+      // stands alone on its line.
+      size_t pos = 0;
+      if (raw.empty()) {
+        lines.push_back(Line{stripped.size(), 0, -1});
+        continue;
       }
-      strip(raw.substr(pos, best - pos));
-      pos = best;
-      while (pos < raw.size() && raw[pos] == ' ') ++pos;
+      while (pos < raw.size()) {
+        size_t end = pos, best = std::string::npos;
+        while (end <= raw.size()) {
+          size_t next = raw.find(' ', end);
+          if (next == std::string::npos) next = raw.size();
+          probe_buf.clear();
+          strip_into(raw.substr(pos, next - pos), probe_buf);
+          const int probe_w = width_of(probe_buf);
+          if (probe_w <= box_w || best == std::string::npos) {
+            best = next;
+            if (probe_w > box_w) break;
+          } else {
+            break;
+          }
+          if (next >= raw.size()) break;
+          end = next + 1;
+        }
+        strip(raw.substr(pos, best - pos));
+        pos = best;
+        while (pos < raw.size() && raw[pos] == ' ') ++pos;
+      }
     }
+    base = stripped.data();
+    shown = lines;
   }
-  auto text_of = [&](const Line& l) { return std::string_view(stripped.data() + l.at, l.len); };
-  int total_h = int(lines.size()) * line_h;
+  auto text_of = [&](const Line& l) { return std::string_view(base + l.at, l.len); };
+  int total_h = int(shown.size()) * line_h;
   if (format & DT_CALCRECT) {
     int maxw = 0;
-    for (const Line& l : lines) maxw = std::max(maxw, width_of(text_of(l)));
+    for (const Line& l : shown) maxw = std::max(maxw, width_of(text_of(l)));
     rc->right = int16_t(rc->left + maxw);
     rc->bottom = int16_t(rc->top + total_h);
     return total_h;
@@ -938,7 +1036,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   UINT saved_align = dc->s.align;
   dc->s.align = TA_LEFT | TA_TOP;
   int saved_extra = dc->s.char_extra;
-  for (const Line& line : lines) {
+  for (const Line& line : shown) {
     const std::string_view l = text_of(line);
     int x = rc->left;
     if (format & DT_CENTER)
@@ -965,6 +1063,10 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
   dc->s.char_extra = saved_extra;
   return total_h;
 }
+
+extern "C" {
+
+int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) { return draw_text(hdc, text, count, rc, format, true); }
 
 }  // extern "C"
 

@@ -4,6 +4,7 @@
 #include <win16.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -81,6 +82,17 @@ struct Canvas {
     return n;
   }
 };
+
+// A region of several rectangles.
+inline HRGN region_of(std::initializer_list<RECT> rects) {
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  for (const RECT& q : rects) {
+    HRGN p = CreateRectRgnIndirect(&q);
+    CombineRgn(r, r, p, RGN_OR);
+    DeleteObject(p);
+  }
+  return r;
+}
 
 // Selects an object for the scope and deletes it afterwards.
 struct Use {

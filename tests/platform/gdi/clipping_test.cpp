@@ -19,14 +19,7 @@ constexpr int kW = 40, kH = 36;
 bool in_clip(int x, int y) {
   return (x < 12 && y >= 3 && y < 30) || (x >= 17 && x < 33 && y < 11) || (x >= 22 && y >= 15);
 }
-HRGN make_clip() {
-  HRGN a = CreateRectRgn(-9, 3, 12, 30), b = CreateRectRgn(17, -20, 33, 11), c = CreateRectRgn(22, 15, 90, 70);
-  CombineRgn(a, a, b, RGN_OR);
-  CombineRgn(a, a, c, RGN_OR);
-  DeleteObject(b);
-  DeleteObject(c);
-  return a;
-}
+HRGN make_clip() { return region_of({{-9, 3, 12, 30}, {17, -20, 33, 11}, {22, 15, 90, 70}}); }
 
 // Every pixel a different colour, so that each operation shows on every bit.
 COLORREF start_colour(int x, int y) { return RGB(x * 6 + 3, y * 7 + 1, (x * 31 + y * 17) & 0xFF); }
@@ -196,6 +189,7 @@ TEST(Clipping, TextThroughSeveralRectanglesDrawsItsUnclippedPixels) {
       {"TextOut", -11, FW_NORMAL, TRANSPARENT, false, [](HDC dc) { TextOut(dc, -6, 4, "Wide glyphs", 11); }},
       {"opaque, past the edges", -16, FW_BOLD, OPAQUE, true, [](HDC dc) { TextOut(dc, -9, -5, "Mgj@Q", 5); }},
       {"large", 60, FW_NORMAL, OPAQUE, false, [](HDC dc) { TextOut(dc, -3, -8, "gW", 2); }},
+      {"rows of several words", -150, FW_NORMAL, TRANSPARENT, false, [](HDC dc) { TextOut(dc, -40, -60, "W", 1); }},
       {"huge, rasterised in part", -900, FW_BOLD, TRANSPARENT, true, [](HDC dc) { TextOut(dc, -300, -180, "&Bg", 3); }},
       {"ExtTextOut clipped",
        -13, FW_NORMAL, OPAQUE, true,

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "canvas.h"
+#include "text.h"
 
 using namespace gditest;
 
@@ -146,6 +149,18 @@ TEST(TextOut, InkStaysInTheCellForEachAlignment) {
     RECT ink = c.ink();
     EXPECT_TRUE(inside(ink, k.cell)) << k.align << " ink " << ink << " cell " << k.cell;
     EXPECT_GT(ink.right - ink.left, e.cx - 4) << k.align;
+  }
+  // A glyph far wider than 64 pixels keeps every column of its cell.
+  {
+    Canvas big(220, 200);
+    SetBkMode(big.dc, TRANSPARENT);
+    Use large(big.dc, font("Arial", -150));
+    SIZE w = extent(big.dc, "W");
+    ASSERT_GT(w.cx, 130);
+    TextOut(big.dc, 10, 10, "W", 1);
+    RECT ink = big.ink();
+    EXPECT_TRUE(inside(ink, RECT{10, 10, int16_t(10 + w.cx), int16_t(10 + w.cy)})) << ink;
+    EXPECT_GT(ink.right - ink.left, w.cx - 6) << ink;
   }
   // TA_UPDATECP draws at, and advances, the current position.
   c.clear(kWhite);
@@ -343,6 +358,71 @@ TEST(DrawText, PlacementInTheRectangle) {
   EXPECT_GT(c.ink().right, 30);
   EXPECT_EQ(DrawText(c.dc, "", -1, &small, DT_SINGLELINE), 0);
   EXPECT_EQ(DrawText(c.dc, "x", 1, nullptr, 0), 0);
+}
+
+TEST(DrawText, OneLineLayoutMatchesTheGeneralLayout) {
+  // Lines without breaks to find take their own way through DrawText: their
+  // pixels, results and DT_CALCRECT rectangles are those of the general layout.
+  constexpr int kW = 90, kH = 34;
+  const std::string at_limit = "&" + std::string(254, 'w') + "&x";  // 256 characters, the last underlined
+  const std::string texts[] = {"&Open a file", "A&&B &x&y", "tail&", "&", "one\r\ntwo\nthree", "a\tb&c", "plain",
+                               at_limit, at_limit + "y"};
+  const UINT formats[] = {
+      DT_SINGLELINE, DT_SINGLELINE | DT_VCENTER, DT_SINGLELINE | DT_BOTTOM, DT_SINGLELINE | DT_NOPREFIX,
+      DT_SINGLELINE | DT_VCENTER | DT_NOCLIP, DT_SINGLELINE | DT_EXPANDTABS, DT_SINGLELINE | DT_EXTERNALLEADING | DT_VCENTER,
+      DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (2 << 8),
+      0,  // no DT_SINGLELINE: a text without breaks is one line too
+      DT_NOPREFIX | DT_NOCLIP,
+  };
+  const RECT boxes[] = {{6, 4, 80, 28}, {-7, -3, 30, 12}};  // within the surface; past its edges and small
+  Canvas fast(kW, kH), general(kW, kH);
+  for (Canvas* c : {&fast, &general}) {
+    SelectObject(c->dc, font("Times New Roman", -13));
+    SetTextColor(c->dc, kRed);
+    SetBkColor(c->dc, kGreen);
+  }
+  std::vector<uint32_t> want(size_t(kW) * kH), got(size_t(kW) * kH);
+  int compared = 0;
+  for (const std::string& text : texts)
+    for (UINT base : formats)
+      for (UINT align : {UINT(DT_LEFT), UINT(DT_CENTER), UINT(DT_RIGHT)})
+        for (const RECT& box : boxes)
+          for (int mode : {TRANSPARENT, OPAQUE})
+            for (bool clipped : {false, true})
+              for (bool calc : {false, true}) {
+                if (calc && (base & DT_TABSTOP)) continue;  // the tab size's byte holds DT_CALCRECT's bit
+                const UINT format = base | align | (calc ? UINT(DT_CALCRECT) : 0);
+                SCOPED_TRACE(text + " format " + std::to_string(format) + " box " + std::to_string(box.left) +
+                             (mode == OPAQUE ? " opaque" : " transparent") + (clipped ? " clipped" : ""));
+                RECT r_fast = box, r_general = box;
+                int h_fast = 0, h_general = 0;
+                for (Canvas* c : {&fast, &general}) {
+                  c->clear(kBlue);
+                  SetBkMode(c->dc, mode);
+                  HRGN rgn = clipped ? region_of({{-9, 3, 30, 30}, {35, -20, 60, 20}, {64, 8, 120, 70}}) : HRGN(0);
+                  SelectClipRgn(c->dc, rgn);
+                  if (rgn) DeleteObject(rgn);
+                  if (c == &fast)
+                    h_fast = DrawText(c->dc, text.c_str(), -1, &r_fast, format);
+                  else
+                    h_general = w16::gdi::draw_text(c->dc, text.c_str(), int(text.size()), &r_general, format, false);
+                  SelectClipRgn(c->dc, 0);
+                }
+                EXPECT_EQ(h_fast, h_general);
+                EXPECT_EQ(r_fast, r_general);
+                GetBitmapBits(fast.bm, LONG(got.size() * 4), got.data());
+                GetBitmapBits(general.bm, LONG(want.size() * 4), want.data());
+                EXPECT_TRUE(got == want);
+                ++compared;
+              }
+  EXPECT_GT(compared, 0);
+  // Something was drawn where the comparison matters.
+  RECT r = boxes[0];
+  fast.clear(kBlue);
+  DrawText(fast.dc, "&Open a file", -1, &r, DT_SINGLELINE | DT_VCENTER);
+  EXPECT_GT(fast.count(kRed), 20);
+  DeleteObject(SelectObject(fast.dc, GetStockObject(SYSTEM_FONT)));
+  DeleteObject(SelectObject(general.dc, GetStockObject(SYSTEM_FONT)));
 }
 
 TEST(Rotation, EscapementTurnsTheRunAroundItsReferencePoint) {
