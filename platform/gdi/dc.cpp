@@ -38,9 +38,17 @@ COLORREF g_sys_colors[21] = {
     0xFFFFFF,  // COLOR_BTNHIGHLIGHT
 };
 
-Surface& screen_surface() {
-  static Surface* s = [] {
-    auto* surf = new Surface();
+// The screen: its size is fixed at first use, its pixels (the desktop colour of
+// that moment) are made only when something draws on or reads the screen.
+struct Screen {
+  Surface surface;
+  uint32_t fill = 0;
+  bool made = false;
+};
+
+Screen& screen() {
+  static Screen* s = [] {
+    auto* scr = new Screen();
     int w = 640, h = 480;
     if (const char* env = std::getenv("VX_SCREEN")) {
       int a = 0, b = 0;
@@ -51,10 +59,21 @@ Surface& screen_surface() {
         h = b;
       }
     }
-    surf->resize(w, h, g_sys_colors[COLOR_BACKGROUND]);
-    return surf;
+    scr->surface.width = w;
+    scr->surface.height = h;
+    scr->fill = g_sys_colors[COLOR_BACKGROUND];
+    return scr;
   }();
   return *s;
+}
+
+Surface& screen_surface() {
+  Screen& scr = screen();
+  if (!scr.made) {
+    scr.surface.resize(scr.surface.width, scr.surface.height, scr.fill);
+    scr.made = true;
+  }
+  return scr.surface;
 }
 
 void select_counted(HGDIOBJ h) {
@@ -192,6 +211,11 @@ namespace w16 {
 using namespace gdi;
 
 Surface& gdi_screen() { return screen_surface(); }
+
+IRect gdi_screen_rect() {
+  const Surface& s = screen().surface;
+  return IRect{0, 0, s.width, s.height};
+}
 
 void gdi_resize_screen(int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -405,14 +429,14 @@ COLORREF GetNearestColor(HDC hdc, COLORREF color) {
 
 int GetDeviceCaps(HDC hdc, int index) {
   if (!dc_of(hdc)) return 0;
-  Surface& s = gdi_screen();
+  const IRect s = gdi_screen_rect();
   switch (index) {
     case DRIVERVERSION: return 0x030A;
     case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZSIZE: return s.width * 254 / (kLogPixels * 10);
-    case VERTSIZE: return s.height * 254 / (kLogPixels * 10);
-    case HORZRES: return s.width;
-    case VERTRES: return s.height;
+    case HORZSIZE: return s.right * 254 / (kLogPixels * 10);
+    case VERTSIZE: return s.bottom * 254 / (kLogPixels * 10);
+    case HORZRES: return s.right;
+    case VERTRES: return s.bottom;
     case BITSPIXEL: return 24;
     case PLANES: return 1;
     case NUMBRUSHES: return -1;
