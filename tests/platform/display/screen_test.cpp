@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ std::vector<unsigned char> file_bytes(const std::string& path) {
     std::fclose(f);
   }
   return bytes;
+}
+
+bool mapped(const char* library) {
+  bool found = false;
+  if (FILE* f = std::fopen("/proc/self/maps", "r")) {
+    char line[4096];
+    while (std::fgets(line, sizeof line, f))
+      if (std::strstr(line, library)) found = true;
+    std::fclose(f);
+  }
+  return found;
 }
 
 struct Spot {
@@ -88,6 +100,30 @@ TEST(Screen, ScreenshotBeforeAnyPaint) {
   HDC dc = GetDC(0);
   for (const Spot& s : kCorners) EXPECT_EQ(GetPixel(dc, s.x, s.y), kDesktop) << s.x << "," << s.y;
   ReleaseDC(0, dc);
+}
+
+// The font and PNG libraries are mapped only once a screenshot is written or
+// text drawn.
+TEST(Screen, FontAndPngLibrariesOpenOnFirstUse) {
+  HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  ASSERT_TRUE(dc);
+  Rectangle(dc, 10, 10, 50, 50);
+  EXPECT_FALSE(mapped("libpng"));
+  EXPECT_FALSE(mapped("libfreetype"));
+  EXPECT_FALSE(mapped("libfontconfig"));
+  ASSERT_TRUE(w16_screenshot(out_path("screen_libs.png").c_str()));
+  EXPECT_TRUE(mapped("libpng"));
+  EXPECT_FALSE(mapped("libfreetype"));
+  RECT r{0, 0, 200, 40};
+  FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  TextOut(dc, 2, 2, "Text", 4);
+  EXPECT_TRUE(mapped("libfreetype"));
+  EXPECT_TRUE(mapped("libfontconfig"));
+  int ink = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) ink += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  EXPECT_GT(ink, 20);
+  DeleteDC(dc);
 }
 
 }  // namespace
