@@ -1,6 +1,6 @@
-// The font and PNG libraries, opened when GDI first calls into them rather than
-// when the platform is loaded, so that a process that draws no text and writes
-// no screenshot maps none of them. Each function GDI uses is defined here under
+// The font libraries, opened when GDI first calls into them rather than when
+// the platform is loaded, so that a process that draws no text maps none of
+// them. Each function GDI uses is defined here under
 // its own name (hidden, so that it never binds for anyone else) and forwards to
 // the library's function, found once on its first call. A library that cannot
 // be opened makes its functions fail as the library itself would on error.
@@ -25,25 +25,20 @@
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
-#include <png.h>
 #pragma GCC visibility pop
 
 namespace {
 
-enum Lib { kFreetype, kFontconfig, kPng };
+enum Lib { kFreetype, kFontconfig };
 
 void* library(Lib lib) {
   switch (lib) {
     case kFreetype: {
-      static void* const h = dlopen("libfreetype.so.6", RTLD_NOW | RTLD_LOCAL);
+      static void* const h = dlopen("libfreetype.so.6", RTLD_LAZY | RTLD_LOCAL);
       return h;
     }
     case kFontconfig: {
-      static void* const h = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-      return h;
-    }
-    case kPng: {
-      static void* const h = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
+      static void* const h = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
       return h;
     }
   }
@@ -110,11 +105,5 @@ W16_FORWARD(kFontconfig, FcResultNoMatch, FcResult, FcPatternGetInteger,
             (const FcPattern* p, const char* object, int n, int* i), (p, object, n, i))
 W16_FORWARD(kFontconfig, FcResultNoMatch, FcResult, FcPatternGetString,
             (const FcPattern* p, const char* object, int n, FcChar8** s), (p, object, n, s))
-
-W16_FORWARD(kPng, 0, int, png_image_write_to_file,
-            (png_imagep image, const char* file, int convert_to_8bit, const void* buffer, png_int_32 row_stride,
-             const void* colormap),
-            (image, file, convert_to_8bit, buffer, row_stride, colormap))
-W16_FORWARD(kPng, , void, png_image_free, (png_imagep image), (image))
 
 }  // extern "C"

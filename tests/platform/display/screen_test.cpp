@@ -102,18 +102,16 @@ TEST(Screen, ScreenshotBeforeAnyPaint) {
   ReleaseDC(0, dc);
 }
 
-// The font and PNG libraries are mapped only once a screenshot is written or
-// text drawn.
-TEST(Screen, FontAndPngLibrariesOpenOnFirstUse) {
+// The font libraries are mapped only once text is drawn; a screenshot needs no
+// PNG library.
+TEST(Screen, FontLibrariesOpenOnFirstText) {
   HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   ASSERT_TRUE(dc);
   Rectangle(dc, 10, 10, 50, 50);
+  ASSERT_TRUE(w16_screenshot(out_path("screen_libs.png").c_str()));
   EXPECT_FALSE(mapped("libpng"));
   EXPECT_FALSE(mapped("libfreetype"));
   EXPECT_FALSE(mapped("libfontconfig"));
-  ASSERT_TRUE(w16_screenshot(out_path("screen_libs.png").c_str()));
-  EXPECT_TRUE(mapped("libpng"));
-  EXPECT_FALSE(mapped("libfreetype"));
   RECT r{0, 0, 200, 40};
   FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
   TextOut(dc, 2, 2, "Text", 4);
