@@ -1,7 +1,7 @@
 // Start-up: whole processes, each started with posix_spawn and waited for, in
 // the environment of a headless run (no display, the headless backend).
 // Every benchmark reports its time as a multiple of an empty C program's
-// ("x_empty"), measured in the same run.
+// ("x_empty"), run beside it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -100,36 +100,32 @@ int run(const std::vector<std::string>& args) {
   return WEXITSTATUS(status);
 }
 
-double seconds_per_run(const std::vector<std::string>& args, int runs) {
+double seconds(const std::vector<std::string>& args, int* rc) {
   const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) run(args);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
+  *rc = run(args);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The empty program's time, measured once per run of this program.
-double empty_seconds() {
-  static const double s = [] {
-    run({STARTUP_EMPTY});  // warm the page cache
-    return seconds_per_run({STARTUP_EMPTY}, 300);
-  }();
-  return s;
-}
-
+// Times the process; each run is paired with a run of the empty program
+// outside the timing, and "x_empty" is the ratio of their total times, so that
+// both are measured under the same load.
 void time_process(benchmark::State& state, const std::vector<std::string>& args) {
-  const double reference = empty_seconds();
-  double total = 0;
-  int64_t runs = 0;
+  const std::vector<std::string> empty = {STARTUP_EMPTY};
+  int rc = 0;
+  seconds(empty, &rc);  // the page cache warm for both
+  seconds(args, &rc);
+  double total = 0, reference = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const int rc = run(args);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    ++runs;
+    state.PauseTiming();
+    reference += seconds(empty, &rc);
+    state.ResumeTiming();
+    total += seconds(args, &rc);
     if (rc != 0) {
       state.SkipWithError(("exit status " + std::to_string(rc) + " from " + args[0]).c_str());
       return;
     }
   }
-  if (runs) state.counters["x_empty"] = total / double(runs) / reference;
+  if (reference > 0) state.counters["x_empty"] = total / reference;
 }
 
 // A vbxrun script that loads the libraries and makes one control of each on a form.

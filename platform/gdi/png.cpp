@@ -4,10 +4,13 @@
 // are mostly such runs, so this is small and much quicker than a general
 // compressor.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "gdi_impl.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are copied out as bytes R, G, B");
 
 namespace w16 {
 namespace {
@@ -120,6 +123,32 @@ size_t match_length(const uint8_t* data, size_t i, size_t d, size_t limit) {
   return n;
 }
 
+// Adler-32, 32 bytes a step: over a block of k bytes d, a grows by their sum
+// and b by k * a plus each byte weighted by k - i.
+uint32_t adler32(const uint8_t* data, size_t size) {
+  uint64_t a = 1, b = 0;
+  size_t p = 0;
+  while (p < size) {
+    const size_t end = p + std::min<size_t>(5536, size - p);  // a whole number of steps, far below overflow
+    for (; p + 32 <= end; p += 32) {
+      uint32_t sum = 0, weighted = 0;
+      for (int i = 0; i < 32; ++i) {
+        sum += data[p + i];
+        weighted += uint32_t(32 - i) * data[p + i];
+      }
+      b += 32 * a + weighted;
+      a += sum;
+    }
+    for (; p < end; ++p) {
+      a += data[p];
+      b += a;
+    }
+    a %= 65521;
+    b %= 65521;
+  }
+  return uint32_t((b << 16) | a);
+}
+
 // A zlib stream of data: one fixed-code deflate block.
 void deflate_fixed(const uint8_t* data, size_t size, size_t row, std::vector<uint8_t>& out) {
   static const FixedCodes fixed;
@@ -156,20 +185,8 @@ void deflate_fixed(const uint8_t* data, size_t size, size_t row, std::vector<uin
   }
   bw.put(fixed.code[256], fixed.bits[256]);
   bw.flush();
-  // Adler-32 of the uncompressed data, most significant byte first.
-  uint32_t a = 1, b = 0;
-  for (size_t p = 0; p < size;) {
-    const size_t n = std::min<size_t>(5552, size - p);
-    for (size_t k = 0; k < n; ++k) {
-      a += data[p + k];
-      b += a;
-    }
-    a %= 65521;
-    b %= 65521;
-    p += n;
-  }
-  const uint32_t adler = (b << 16) | a;
-  for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(adler >> s));
+  const uint32_t adler = adler32(data, size);
+  for (int sh = 24; sh >= 0; sh -= 8) out.push_back(uint8_t(adler >> sh));
 }
 
 uint32_t crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
@@ -206,23 +223,25 @@ bool gdi_write_png(const Surface& s, const IRect& area, const char* path) {
   IRect r = area.intersect(IRect{0, 0, s.width, s.height});
   if (r.empty()) return false;
   const int w = r.right - r.left, h = r.bottom - r.top;
-  // The image rows, each after its filter byte (0: none).
+  // The image rows, each after its filter byte (0: none). A pixel is stored
+  // as four bytes whose last the next pixel (or row) overwrites, hence the
+  // one byte to spare at the end. A buffer of up to a large screen's size
+  // stays for the next screenshot, whose pages are then already there.
   const size_t row = size_t(w) * 3 + 1;
-  std::vector<uint8_t> raw(row * size_t(h));
+  const size_t size = row * size_t(h);
+  thread_local std::vector<uint8_t> kept;
+  std::vector<uint8_t> once;
+  std::vector<uint8_t>& raw = size <= (size_t(8) << 20) ? kept : once;
+  if (raw.size() < size + 1) raw.resize(size + 1);
   for (int y = 0; y < h; ++y) {
     const uint32_t* src = s.row(r.top + y) + r.left;
     uint8_t* p = raw.data() + size_t(y) * row;
     *p++ = 0;
-    for (int x = 0; x < w; ++x, p += 3) {
-      const uint32_t c = src[x];  // 0x00BBGGRR
-      p[0] = uint8_t(c);
-      p[1] = uint8_t(c >> 8);
-      p[2] = uint8_t(c >> 16);
-    }
+    for (int x = 0; x < w; ++x, p += 3) std::memcpy(p, &src[x], 4);  // 0x00BBGGRR: R, G, B in memory order
   }
   std::vector<uint8_t> idat;
-  idat.reserve(raw.size() / 16 + 64);
-  deflate_fixed(raw.data(), raw.size(), row, idat);
+  idat.reserve(size / 16 + 64);
+  deflate_fixed(raw.data(), size, row, idat);
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> ihdr;
