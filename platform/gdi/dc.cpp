@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <sys/mman.h>
 #include <utility>
 
 #include "gdi_impl.h"
@@ -70,6 +71,13 @@ Screen& screen() {
 Surface& screen_surface() {
   Screen& scr = screen();
   if (!scr.made) {
+    // The pages are faulted in with one call before the fill writes them.
+    const size_t n = size_t(scr.surface.width) * size_t(scr.surface.height);
+    scr.surface.pixels.reserve(n);
+    const uintptr_t page = 4096;
+    const uintptr_t first = (uintptr_t(scr.surface.pixels.data()) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(scr.surface.pixels.data() + n)) & ~(page - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
     scr.surface.resize(scr.surface.width, scr.surface.height, scr.fill);
     scr.made = true;
   }
