@@ -87,14 +87,15 @@ TEST_P(PngOutput, ReadsBackEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(Images, PngOutput, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// A part of a surface, clipped to it; an area wholly outside or a path that
-// cannot be written fails.
+// A part of a surface, clipped to it, after a larger image; an area wholly
+// outside or a path that cannot be written fails.
 TEST(PngOutputArea, PartOfASurface) {
   Surface s;
   s.resize(50, 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 50; ++x) s.row(y)[x] = noise(x, y);
   const std::string path = out_path("png_part.png");
+  ASSERT_TRUE(w16::gdi_write_png(s, IRect{0, 0, 50, 40}, path.c_str()));
   ASSERT_TRUE(w16::gdi_write_png(s, IRect{30, 25, 80, 60}, path.c_str()));
   int w = 0, h = 0;
   const std::vector<uint32_t> px = read_png(path, &w, &h);
