@@ -1,11 +1,13 @@
 // The font libraries, opened when GDI first calls into them rather than when
 // the platform is loaded, so that a process that draws no text maps none of
-// them. Each function GDI uses is defined here under
-// its own name (hidden, so that it never binds for anyone else) and forwards to
-// the library's function, found once on its first call. A library that cannot
-// be opened makes its functions fail as the library itself would on error.
+// them. Each function GDI uses is defined here under its own name (hidden, so
+// that it never binds for anyone else) and forwards to the library's function,
+// found once on its first call. A library that cannot be opened makes its
+// functions fail as the library itself would on error.
 #include <dlfcn.h>
 
+// The C headers the libraries' headers include, declared before the hidden
+// region below.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
