@@ -1,7 +1,5 @@
 // Bitmaps: device bitmaps, DIB conversion both ways, LoadBitmap from the
-// resource store, icons and cursors, and PNG output.
-#include <png.h>
-
+// resource store, icons and cursors.
 #include <algorithm>
 #include <cstring>
 
@@ -170,34 +168,6 @@ struct DibDC {
 
 namespace w16 {
 using namespace gdi;
-
-bool gdi_write_png(const Surface& s, const IRect& area, const char* path) {
-  if (!path) return false;
-  IRect r = area.intersect(IRect{0, 0, s.width, s.height});
-  if (r.empty()) return false;
-  int w = r.right - r.left, h = r.bottom - r.top;
-  std::vector<uint8_t> buf(size_t(w) * size_t(h) * 3);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = s.row(r.top + y) + r.left;
-    for (int x = 0; x < w; ++x) {
-      uint32_t c = row[x];
-      uint8_t* p = &buf[(size_t(y) * size_t(w) + size_t(x)) * 3];
-      p[0] = uint8_t(c & 0xFF);
-      p[1] = uint8_t((c >> 8) & 0xFF);
-      p[2] = uint8_t((c >> 16) & 0xFF);
-    }
-  }
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = png_uint_32(w);
-  img.height = png_uint_32(h);
-  img.format = PNG_FORMAT_RGB;
-  img.flags = PNG_IMAGE_FLAG_FAST;  // light compression: screenshots are written often
-  int ok = png_image_write_to_file(&img, path, 0, buf.data(), w * 3, nullptr);
-  png_image_free(&img);
-  return ok != 0;
-}
 
 // ---- Icons and cursors ----
 

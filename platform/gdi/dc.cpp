@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <sys/mman.h>
 #include <utility>
 
 #include "gdi_impl.h"
@@ -38,9 +39,17 @@ COLORREF g_sys_colors[21] = {
     0xFFFFFF,  // COLOR_BTNHIGHLIGHT
 };
 
-Surface& screen_surface() {
-  static Surface* s = [] {
-    auto* surf = new Surface();
+// The screen: its size is fixed at first use, its pixels (the desktop colour of
+// that moment) are made only when something draws on or reads the screen.
+struct Screen {
+  Surface surface;
+  uint32_t fill = 0;
+  bool made = false;
+};
+
+Screen& screen() {
+  static Screen* s = [] {
+    auto* scr = new Screen();
     int w = 640, h = 480;
     if (const char* env = std::getenv("VX_SCREEN")) {
       int a = 0, b = 0;
@@ -51,10 +60,28 @@ Surface& screen_surface() {
         h = b;
       }
     }
-    surf->resize(w, h, g_sys_colors[COLOR_BACKGROUND]);
-    return surf;
+    scr->surface.width = w;
+    scr->surface.height = h;
+    scr->fill = g_sys_colors[COLOR_BACKGROUND];
+    return scr;
   }();
   return *s;
+}
+
+Surface& screen_surface() {
+  Screen& scr = screen();
+  if (!scr.made) {
+    // The pages are faulted in with one call before the fill writes them.
+    const size_t n = size_t(scr.surface.width) * size_t(scr.surface.height);
+    scr.surface.pixels.reserve(n);
+    const uintptr_t page = 4096;
+    const uintptr_t first = (uintptr_t(scr.surface.pixels.data()) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(scr.surface.pixels.data() + n)) & ~(page - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    scr.surface.resize(scr.surface.width, scr.surface.height, scr.fill);
+    scr.made = true;
+  }
+  return scr.surface;
 }
 
 void select_counted(HGDIOBJ h) {
@@ -192,6 +219,11 @@ namespace w16 {
 using namespace gdi;
 
 Surface& gdi_screen() { return screen_surface(); }
+
+IRect gdi_screen_rect() {
+  const Surface& s = screen().surface;
+  return IRect{0, 0, s.width, s.height};
+}
 
 void gdi_resize_screen(int width, int height) {
   if (width <= 0 || height <= 0) return;
@@ -405,14 +437,14 @@ COLORREF GetNearestColor(HDC hdc, COLORREF color) {
 
 int GetDeviceCaps(HDC hdc, int index) {
   if (!dc_of(hdc)) return 0;
-  Surface& s = gdi_screen();
+  const IRect s = gdi_screen_rect();
   switch (index) {
     case DRIVERVERSION: return 0x030A;
     case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZSIZE: return s.width * 254 / (kLogPixels * 10);
-    case VERTSIZE: return s.height * 254 / (kLogPixels * 10);
-    case HORZRES: return s.width;
-    case VERTRES: return s.height;
+    case HORZSIZE: return s.right * 254 / (kLogPixels * 10);
+    case VERTSIZE: return s.bottom * 254 / (kLogPixels * 10);
+    case HORZRES: return s.right;
+    case VERTRES: return s.bottom;
     case BITSPIXEL: return 24;
     case PLANES: return 1;
     case NUMBRUSHES: return -1;

@@ -14,6 +14,8 @@ namespace w16 {
 
 // The screen surface (created on first use, 640 by 480 unless VX_SCREEN=WxH says otherwise).
 Surface& gdi_screen();
+// The screen's bounds, without making its pixels.
+IRect gdi_screen_rect();
 void gdi_resize_screen(int width, int height);
 
 // A DC that draws on `surface` with its device origin at (origin_x, origin_y) of the

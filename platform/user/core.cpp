@@ -100,16 +100,16 @@ void user_ensure_started() {
   d->cls = &desktop_class;
   d->proc = desktop_proc;
   d->style = WS_VISIBLE | WS_CLIPCHILDREN | WS_POPUP;
-  Surface& scr = gdi_screen();
-  d->wrect = d->crect = IRect{0, 0, scr.width, scr.height};
+  const IRect scr = gdi_screen_rect();
+  d->wrect = d->crect = scr;
   d->hwnd = handle_alloc(HandleKind::Window, d);
   d->created = true;
   s.desktop = d;
-  s.cursor = s.async_cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
+  s.cursor = s.async_cursor = POINT{int16_t(scr.right / 2), int16_t(scr.bottom / 2)};
   register_scrollbar_class();
   for (auto fn : class_inits()) fn();
   // The desktop starts out needing its background.
-  d->update.add(IRect{0, 0, scr.width, scr.height});
+  d->update.add(scr);
   d->erase = true;
 }
 
@@ -453,10 +453,9 @@ int GetWindowTextLength(HWND hwnd) {
 }
 
 int GetSystemMetrics(int index) {
-  Surface& scr = gdi_screen();
   switch (index) {
-    case SM_CXSCREEN: return scr.width;
-    case SM_CYSCREEN: return scr.height;
+    case SM_CXSCREEN: return gdi_screen_rect().right;
+    case SM_CYSCREEN: return gdi_screen_rect().bottom;
     case SM_CXVSCROLL: return 17;
     case SM_CYHSCROLL: return 17;
     case SM_CYCAPTION: return 20;
@@ -471,8 +470,8 @@ int GetSystemMetrics(int index) {
     case SM_CXCURSOR: return 32;
     case SM_CYCURSOR: return 32;
     case SM_CYMENU: return 18;
-    case SM_CXFULLSCREEN: return scr.width;
-    case SM_CYFULLSCREEN: return scr.height - 20;
+    case SM_CXFULLSCREEN: return gdi_screen_rect().right;
+    case SM_CYFULLSCREEN: return gdi_screen_rect().bottom - 20;
     case SM_CYKANJIWINDOW: return 0;
     case SM_MOUSEPRESENT: return 1;
     case SM_CYVSCROLL: return 17;

@@ -366,9 +366,9 @@ void GetCursorPos(POINT* p) {
 }
 
 void SetCursorPos(int x, int y) {
-  Surface& scr = gdi_screen();
-  x = std::clamp(x, 0, std::max(0, scr.width - 1));
-  y = std::clamp(y, 0, std::max(0, scr.height - 1));
+  const IRect scr = gdi_screen_rect();
+  x = std::clamp(x, 0, std::max(0, scr.right - 1));
+  y = std::clamp(y, 0, std::max(0, scr.bottom - 1));
   RawInput in;
   in.kind = RawInput::Move;
   in.x = x;

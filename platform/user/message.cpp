@@ -344,13 +344,13 @@ void w16_user_reset(void) {
   input_reset();
   s.last_click_valid = false;
   s.dblclk_time = 500;
-  Surface& scr = gdi_screen();
-  s.desktop->wrect = s.desktop->crect = IRect{0, 0, scr.width, scr.height};
-  s.cursor = s.async_cursor = POINT{int16_t(scr.width / 2), int16_t(scr.height / 2)};
+  const IRect scr = gdi_screen_rect();
+  s.desktop->wrect = s.desktop->crect = scr;
+  s.cursor = s.async_cursor = POINT{int16_t(scr.right / 2), int16_t(scr.bottom / 2)};
   s.cursor_shape = 0;
   s.cursor_show = 0;
   s.desktop->update.clear();
-  s.desktop->update.add(IRect{0, 0, scr.width, scr.height});
+  s.desktop->update.add(scr);
   s.desktop->erase = true;
 }
 

@@ -366,7 +366,7 @@ void nc_track_move_size(Window* w, int hit, POINT start) {
   IRect cur = orig;
   MINMAXINFO mi{};
   mi.ptMinTrackSize = POINT{int16_t(GetSystemMetrics(SM_CXMINTRACK)), int16_t(GetSystemMetrics(SM_CYMINTRACK))};
-  mi.ptMaxTrackSize = POINT{int16_t(gdi_screen().width + 8), int16_t(gdi_screen().height + 8)};
+  mi.ptMaxTrackSize = POINT{int16_t(gdi_screen_rect().right + 8), int16_t(gdi_screen_rect().bottom + 8)};
   if (hit != HTCAPTION) user_send(w, WM_GETMINMAXINFO, 0, LPARAM(&mi));
   bool done = false, cancel = false;
   SetCapture(h);

@@ -217,9 +217,9 @@ struct LiveBackend : DisplayBackend {
     if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* s = std::getenv("VX_SCALE");
     if (s && *s) scale = std::max(1, std::min(8, std::atoi(s)));
-    Surface& scr = gdi_screen();
-    width = scr.width;
-    height = scr.height;
+    const IRect scr = gdi_screen_rect();
+    width = scr.right;
+    height = scr.bottom;
     window = sdl->CreateWindow("vx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale, height * scale, 0);
     if (!window) return false;
     renderer = sdl->CreateRenderer(window, -1, 0);

@@ -1,0 +1,2 @@
+/* The reference: a process that does nothing. */
+int main(void) { return 0; }
