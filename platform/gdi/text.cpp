@@ -20,6 +20,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "gdi_impl.h"
 #include "text.h"
 
@@ -97,6 +99,24 @@ FT_Library ft() {
   return lib;
 }
 
+}  // namespace
+
+// The families of the face map are looked for first where their package puts
+// them: loading fontconfig's configuration costs milliseconds at a program's
+// first text.
+std::string packaged_face(const std::string& family, bool bold, bool italic) {
+  const char* base = family == "Liberation Sans"    ? "LiberationSans"
+                     : family == "Liberation Serif" ? "LiberationSerif"
+                     : family == "Liberation Mono"  ? "LiberationMono"
+                                                    : nullptr;
+  if (!base) return {};
+  const char* style = bold ? (italic ? "BoldItalic" : "Bold") : (italic ? "Italic" : "Regular");
+  std::string path = std::string("/usr/share/fonts/truetype/liberation2/") + base + "-" + style + ".ttf";
+  return access(path.c_str(), R_OK) == 0 ? path : std::string();
+}
+
+namespace {
+
 struct FaceFile {
   std::string path;
   int index = 0;
@@ -109,6 +129,12 @@ const FaceFile& find_face(const std::string& family, bool bold, bool italic) {
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   FaceFile ff;
+  ff.path = packaged_face(family, bold, italic);
+  if (!ff.path.empty()) {
+    ff.bold = bold;
+    ff.italic = italic;
+    return cache.emplace(key, ff).first->second;
+  }
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
     // Released at exit so that leak checkers see fontconfig's own allocations freed.

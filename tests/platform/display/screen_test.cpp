@@ -115,8 +115,7 @@ TEST(Screen, FontLibrariesOpenOnFirstText) {
   RECT r{0, 0, 200, 40};
   FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
   TextOut(dc, 2, 2, "Text", 4);
-  EXPECT_TRUE(mapped("libfreetype"));
-  EXPECT_TRUE(mapped("libfontconfig"));
+  EXPECT_TRUE(mapped("libfreetype"));  // fontconfig only where the packaged faces are missing
   int ink = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 200; ++x) ink += GetPixel(dc, x, y) == RGB(0, 0, 0);

@@ -1,5 +1,6 @@
 // Text: metrics, extents, TextOut placement, DrawText layout and rotated text.
 // Glyph shapes are not asserted; where ink lands is.
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -98,6 +99,37 @@ TEST(Fonts, MetricsOfTheMappedFaces) {
     for (int i = 1; i < 96; ++i) EXPECT_EQ(w[i], w[0]) << char(32 + i);
     EXPECT_EQ(metrics(c.dc).tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
   }
+}
+
+// A packaged face file, where there is one, is the file fontconfig would match.
+TEST(Fonts, PackagedFacesAreTheFilesFontconfigMatches) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  ASSERT_TRUE(config);
+  int found = 0;
+  for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
+    for (int style = 0; style < 4; ++style) {
+      const bool bold = style & 1, italic = style & 2;
+      const std::string packaged = w16::gdi::packaged_face(family, bold, italic);
+      if (packaged.empty()) continue;
+      ++found;
+      FcPattern* pat = FcPatternCreate();
+      FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+      FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+      FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+      FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+      FcConfigSubstitute(config, pat, FcMatchPattern);
+      FcDefaultSubstitute(pat);
+      FcResult res;
+      FcPattern* m = FcFontMatch(config, pat, &res);
+      FcChar8* file = nullptr;
+      ASSERT_TRUE(m && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch);
+      EXPECT_EQ(packaged, reinterpret_cast<const char*>(file)) << family << " style " << style;
+      FcPatternDestroy(m);
+      FcPatternDestroy(pat);
+    }
+  EXPECT_EQ(w16::gdi::packaged_face("DejaVu Sans", false, false), "");
+  FcConfigDestroy(config);
+  RecordProperty("packaged", found);
 }
 
 TEST(Fonts, ExtentsAddUpAndFollowTheDC) {
