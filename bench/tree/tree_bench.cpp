@@ -1,10 +1,14 @@
 // The tree through the host: filling 32,000 nodes, painting a 400-pixel view
 // at the top, middle and end, a virtual-mode paint, expanding a big node.
+// The node texts ("Node 0" ... "Node 31999") are built once, outside the timed
+// loops, so that the fills time the tree and the host, not the formatting.
 #include <benchmark/benchmark.h>
 #include <vxtest/host.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tree.h"
 
@@ -28,15 +32,26 @@ void add(HCTL t, const char* text, int level) {
 
 void paint(HCTL t) { vxtest::paint(vbx::control_window(t)); }
 
+const std::vector<std::string>& node_texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> v(TREE_MAX_NODES);
+    char buf[16];
+    for (int i = 0; i < TREE_MAX_NODES; ++i) {
+      std::snprintf(buf, sizeof buf, "Node %d", i);
+      v[static_cast<size_t>(i)] = buf;
+    }
+    return v;
+  }();
+  return texts;
+}
+
 void fill_flat(HCTL t, int n) {
-  char buf[16];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, "Node %d", i);
-    add(t, buf, 1);
-  }
+  const std::vector<std::string>& texts = node_texts();
+  for (int i = 0; i < n; ++i) add(t, texts[static_cast<size_t>(i)].c_str(), 1);
 }
 
 void BM_AddFlatAndPaint(benchmark::State& state) {
+  node_texts();
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
@@ -83,6 +98,32 @@ void BM_InsertAfterFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertAfterFirst)->Unit(benchmark::kMillisecond);
+
+// The lower bound that the record array sets on the inserts above: the same
+// record-block and text-block moves, each one memmove on plain buffers.
+void BM_InsertAfterFirstMemmoveReference(benchmark::State& state) {
+  constexpr size_t kRecord = sizeof(TREENODE);
+  constexpr size_t kText = sizeof "Inserted";
+  std::vector<unsigned char> nodes(TREE_MAX_NODES * kRecord);
+  std::vector<char> text(sizeof "First" + (TREE_MAX_NODES - 1) * kText);
+  for (auto _ : state) {
+    size_t used = sizeof "First";
+    std::memcpy(text.data(), "First", used);
+    for (size_t count = 1; count < TREE_MAX_NODES; ++count) {
+      // Records 1 .. count - 1 move up one place; the text of node 1 on moves
+      // up by the new text's length.
+      std::memmove(nodes.data() + 2 * kRecord, nodes.data() + kRecord, (count - 1) * kRecord);
+      const size_t at = sizeof "First";
+      std::memmove(text.data() + at + kText, text.data() + at, used - at);
+      std::memcpy(text.data() + at, "Inserted", kText);
+      used += kText;
+    }
+    benchmark::DoNotOptimize(nodes.data());
+    benchmark::DoNotOptimize(text.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_InsertAfterFirstMemmoveReference)->Unit(benchmark::kMillisecond);
 
 void BM_Paint(benchmark::State& state) {
   HCTL t = make_tree();

@@ -263,6 +263,7 @@ void finish_destroy(HCTL hctl) {
   graveyard().push_back(std::move(it->second));
   s.controls.erase(it);
   if (s.last_found == c) s.last_found = nullptr;
+  s.window_control = nullptr;
 }
 
 LRESULT CALLBACK form_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -366,12 +367,20 @@ void settle_paint(Control* c) {
 
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   HostState& s = state();
-  auto bw = s.by_window.find(hwnd);
-  Control* c = bw != s.by_window.end() ? get_control(bw->second) : nullptr;
+  Control* c;
+  if (hwnd == s.window_hwnd && s.window_control) {
+    c = s.window_control;
+  } else {
+    auto bw = s.by_window.find(hwnd);
+    c = bw != s.by_window.end() ? get_control(bw->second) : nullptr;
+    s.window_hwnd = hwnd;
+    s.window_control = c;
+  }
   if (!c && s.creating && !s.creating->hwnd) {
     c = s.creating;
     c->hwnd = hwnd;
     s.by_window[hwnd] = c->hctl;
+    s.window_control = nullptr;
   }
   if (!c) return DefWindowProc(hwnd, msg, wp, lp);
   if (auto_drag(c, msg, wp, lp)) return 0;
@@ -544,6 +553,7 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   if (!c->hwnd) {
     c->hwnd = hwnd;
     s.by_window[hwnd] = hctl;
+    s.window_control = nullptr;
   }
   // A new control keeps the start values its WM_NCCREATE wrote: descriptor
   // defaults are not written into it.
