@@ -1,5 +1,7 @@
 // The tree's control procedure: window and host messages, property rules and
 // methods.
+#include <cstring>
+
 #include <vxmodel.h>
 
 #include "tree.h"
@@ -21,12 +23,8 @@ void refresh(HWND hwnd, HCTL hctl) {
 
 // Copies a text, cut to TREE_TEXT_MAX characters.
 void cut_text(const char* src, char* out) {
-  int n = 0;
-  if (src)
-    while (n < TREE_TEXT_MAX && src[n]) {
-      out[n] = src[n];
-      ++n;
-    }
+  const size_t n = src ? strnlen(src, TREE_TEXT_MAX) : 0;
+  if (n) std::memcpy(out, src, n);
   out[n] = 0;
 }
 

@@ -1,5 +1,6 @@
 // Layout and painting: border widths, picture sizes, row height, rows with
 // tree lines, plus and minus boxes, folder pictures, grid cells and texts.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -107,10 +108,8 @@ void size_list(HWND hwnd, TreeData* d) {
   }
   int textHeight = measured > 0 ? measured : 0;
   if (d->multiLine) textHeight *= 2;
-  int h = textHeight;
-  for (int v : {int(d->sizeClose.height), int(d->sizeLeaf.height), int(d->sizeMinus.height),
-                int(d->sizeOpen.height), int(d->sizePlus.height), int(d->cellHeight)})
-    if (v > h) h = v;
+  const int h = std::max({textHeight, int(d->sizeClose.height), int(d->sizeLeaf.height), int(d->sizeMinus.height),
+                          int(d->sizeOpen.height), int(d->sizePlus.height), int(d->cellHeight)});
   d->rowHeight = static_cast<int16_t>(h + d->heightOffset + 3);
   const int avail = rc.bottom - d->borderBottom - d->borderTop;
   if (d->rowHeight <= 0) {
