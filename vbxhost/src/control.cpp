@@ -13,10 +13,8 @@ namespace {
 constexpr const char* kFormClass = "VxHostForm";
 
 // Controls that died while a caller up the stack may still hold a pointer.
-std::vector<std::unique_ptr<Control>>& graveyard() {
-  static std::vector<std::unique_ptr<Control>> g;
-  return g;
-}
+std::vector<std::unique_ptr<Control>> g_graveyard;
+std::vector<std::unique_ptr<Control>>& graveyard() { return g_graveyard; }
 
 int shift_state() {
   int s = 0;
@@ -395,7 +393,7 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   --call_depth;
   if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
-  if (call_depth == 0 && !s.creating) graveyard().clear();
+  if (call_depth == 0 && !s.creating && !g_graveyard.empty()) g_graveyard.clear();
   return r;
 }
 
