@@ -21,11 +21,12 @@ void refresh(HWND hwnd, HCTL hctl) {
   invalidate(hwnd);
 }
 
-// Copies a text, cut to TREE_TEXT_MAX characters.
-void cut_text(const char* src, char* out) {
+// Copies a text, cut to TREE_TEXT_MAX characters; answers its length.
+size_t cut_text(const char* src, char* out) {
   const size_t n = src ? strnlen(src, TREE_TEXT_MAX) : 0;
   if (n) std::memcpy(out, src, n);
   out[n] = 0;
+  return n;
 }
 
 void add_text(HCTL hctl, HWND hwnd, TreeData* d, const char* text) {
@@ -34,9 +35,9 @@ void add_text(HCTL hctl, HWND hwnd, TreeData* d, const char* text) {
     return;
   }
   char buf[TREE_TEXT_MAX + 1];
-  cut_text(text, buf);
+  const size_t len = cut_text(text, buf);
   bool fired = false;
-  const bool above = add_node(hctl, d, buf, &fired);
+  const bool above = add_node(hctl, d, buf, len, &fired);
   if (fired && !(d = data(hctl))) return;  // an error handler may have destroyed the control
   size_list(hwnd, d);
   if (above) sync_scroll_pos(d);  // after the range has grown

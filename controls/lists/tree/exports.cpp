@@ -1,5 +1,7 @@
 // The library's exported routines: thin entries over the shared routines,
 // for hosts and tools that call them by name.
+#include <cstring>
+
 #include "tree.h"
 
 using namespace tree;
@@ -12,7 +14,8 @@ namespace {
 void add(HCTL hctl, LPCSTR text, bool virt) {
   TreeData* d = block(hctl);
   bool fired = false;
-  if (d && text && virtual_mode(d) == virt && add_node(hctl, d, text, &fired)) sync_scroll_pos(hctl);
+  if (d && text && virtual_mode(d) == virt && add_node(hctl, d, text, std::strlen(text), &fired))
+    sync_scroll_pos(hctl);
 }
 }  // namespace
 

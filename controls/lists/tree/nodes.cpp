@@ -256,11 +256,11 @@ void move_up(TREENODE* n, int k, int count, uint32_t shift) {
 
 }  // namespace
 
-bool add_node(HCTL hctl, TreeData* d, const char* text, bool* fired) {
+bool add_node(HCTL hctl, TreeData* d, const char* text, size_t textLen, bool* fired) {
   *fired = false;
   const bool virt = virtual_mode(d);
   const int count = d->listCount;
-  const DWORD len = virt ? 0 : static_cast<DWORD>(std::strlen(text));
+  const DWORD len = virt ? 0 : static_cast<DWORD>(textLen);
 
   // Grow the blocks; a failure keeps the old ones.
   if (count > 0) {

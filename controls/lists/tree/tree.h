@@ -273,10 +273,10 @@ void fire_node_info(HCTL hctl, int index, const char* text, int level, int paren
 bool display_node(const TreeData* d, const TREENODE* n, int i);
 int previous_node(const TreeData* d, const TREENODE* n, int i);
 int next_node(const TreeData* d, const TREENODE* n, int i);
-// Inserts after the current node of d, the control's block; true when the top
-// node moved down with the view. *fired tells whether an Error event fired (d
-// must then be looked up again).
-bool add_node(HCTL hctl, TreeData* d, const char* text, bool* fired);
+// Inserts text (len characters) after the current node of d, the control's
+// block; true when the top node moved down with the view. *fired tells whether
+// an Error event fired (d must then be looked up again).
+bool add_node(HCTL hctl, TreeData* d, const char* text, size_t len, bool* fired);
 void change_node_item(HCTL hctl, HWND hwnd, TreeData* d, int kind, int32_t value);
 void sync_scroll_pos(HCTL hctl);  // scroll position = displayed nodes above the top node
 void sync_scroll_pos(TreeData* d);
