@@ -1,7 +1,8 @@
 // The tree through the host: filling 32,000 nodes, painting a 400-pixel view
 // at the top, middle and end, a virtual-mode paint, expanding a big node.
-// The node texts ("Node 0" ... "Node 31999") are built once, outside the timed
-// loops, so that the fills time the tree and the host, not the formatting.
+// The node texts ("Node 0" ... "Node 31999") and their property values are
+// built once, outside the timed loops, so that the fills time the tree and the
+// host, not the formatting and copying of the texts.
 #include <benchmark/benchmark.h>
 #include <vxtest/host.h>
 
@@ -25,20 +26,22 @@ HCTL make_tree() {
   return t;
 }
 
-void add(HCTL t, const char* text, int level) {
-  vbx::set_property(t, TP_ADDNODE, vbx::Value::of(std::string(text)));
+void add(HCTL t, const vbx::Value& text, int level) {
+  vbx::set_property(t, TP_ADDNODE, text);
   if (level > 1) vbx::set_property(t, TP_LEVEL, vbx::Value::of(level));
 }
 
+void add(HCTL t, const char* text, int level) { add(t, vbx::Value::of(std::string(text)), level); }
+
 void paint(HCTL t) { vxtest::paint(vbx::control_window(t)); }
 
-const std::vector<std::string>& node_texts() {
-  static const std::vector<std::string> texts = [] {
-    std::vector<std::string> v(TREE_MAX_NODES);
+const std::vector<vbx::Value>& node_texts() {
+  static const std::vector<vbx::Value> texts = [] {
+    std::vector<vbx::Value> v;
     char buf[16];
     for (int i = 0; i < TREE_MAX_NODES; ++i) {
       std::snprintf(buf, sizeof buf, "Node %d", i);
-      v[static_cast<size_t>(i)] = buf;
+      v.push_back(vbx::Value::of(std::string(buf)));
     }
     return v;
   }();
@@ -46,8 +49,8 @@ const std::vector<std::string>& node_texts() {
 }
 
 void fill_flat(HCTL t, int n) {
-  const std::vector<std::string>& texts = node_texts();
-  for (int i = 0; i < n; ++i) add(t, texts[static_cast<size_t>(i)].c_str(), 1);
+  const std::vector<vbx::Value>& texts = node_texts();
+  for (int i = 0; i < n; ++i) add(t, texts[static_cast<size_t>(i)], 1);
 }
 
 void BM_AddFlatAndPaint(benchmark::State& state) {
@@ -66,11 +69,12 @@ void BM_AddFlatAndPaint(benchmark::State& state) {
 BENCHMARK(BM_AddFlatAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_AddFourLevels(benchmark::State& state) {
+  const vbx::Value text = vbx::Value::of(std::string("Node"));
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
     state.ResumeTiming();
-    for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, "Node", i % 4 + 1);
+    for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, text, i % 4 + 1);
     paint(t);
     state.PauseTiming();
     vbx::destroy_control(t);
@@ -82,6 +86,7 @@ BENCHMARK(BM_AddFourLevels)->Unit(benchmark::kMillisecond);
 // Each node inserted after node 0: the current node is put back on node 0
 // before each add, so the whole block moves every time.
 void BM_InsertAfterFirst(benchmark::State& state) {
+  const vbx::Value inserted = vbx::Value::of(std::string("Inserted"));
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
@@ -89,7 +94,7 @@ void BM_InsertAfterFirst(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 1; i < TREE_MAX_NODES; ++i) {
       static_cast<TreeData*>(vbx::control_data(t))->current = 0;
-      add(t, "Inserted", 1);
+      add(t, inserted, 1);
     }
     paint(t);
     state.PauseTiming();

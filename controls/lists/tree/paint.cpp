@@ -108,8 +108,13 @@ void size_list(HWND hwnd, TreeData* d) {
   }
   int textHeight = measured > 0 ? measured : 0;
   if (d->multiLine) textHeight *= 2;
-  const int h = std::max({textHeight, int(d->sizeClose.height), int(d->sizeLeaf.height), int(d->sizeMinus.height),
-                          int(d->sizeOpen.height), int(d->sizePlus.height), int(d->cellHeight)});
+  int h = textHeight;
+  h = std::max<int>(h, d->sizeClose.height);
+  h = std::max<int>(h, d->sizeLeaf.height);
+  h = std::max<int>(h, d->sizeMinus.height);
+  h = std::max<int>(h, d->sizeOpen.height);
+  h = std::max<int>(h, d->sizePlus.height);
+  h = std::max<int>(h, d->cellHeight);
   d->rowHeight = static_cast<int16_t>(h + d->heightOffset + 3);
   const int avail = rc.bottom - d->borderBottom - d->borderTop;
   if (d->rowHeight <= 0) {
