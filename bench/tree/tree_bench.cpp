@@ -1,10 +1,15 @@
 // The tree through the host: filling 32,000 nodes, painting a 400-pixel view
 // at the top, middle and end, a virtual-mode paint, expanding a big node.
+// The node texts ("Node 0" ... "Node 31999") and their property values are
+// built once, outside the timed loops, so that the fills time the tree and the
+// host, not the formatting and copying of the texts.
 #include <benchmark/benchmark.h>
 #include <vxtest/host.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tree.h"
 
@@ -21,22 +26,35 @@ HCTL make_tree() {
   return t;
 }
 
-void add(HCTL t, const char* text, int level) {
-  vbx::set_property(t, TP_ADDNODE, vbx::Value::of(std::string(text)));
+void add(HCTL t, const vbx::Value& text, int level) {
+  vbx::set_property(t, TP_ADDNODE, text);
   if (level > 1) vbx::set_property(t, TP_LEVEL, vbx::Value::of(level));
 }
 
+void add(HCTL t, const char* text, int level) { add(t, vbx::Value::of(std::string(text)), level); }
+
 void paint(HCTL t) { vxtest::paint(vbx::control_window(t)); }
 
+const std::vector<vbx::Value>& node_texts() {
+  static const std::vector<vbx::Value> texts = [] {
+    std::vector<vbx::Value> v;
+    char buf[16];
+    for (int i = 0; i < TREE_MAX_NODES; ++i) {
+      std::snprintf(buf, sizeof buf, "Node %d", i);
+      v.push_back(vbx::Value::of(std::string(buf)));
+    }
+    return v;
+  }();
+  return texts;
+}
+
 void fill_flat(HCTL t, int n) {
-  char buf[16];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, "Node %d", i);
-    add(t, buf, 1);
-  }
+  const std::vector<vbx::Value>& texts = node_texts();
+  for (int i = 0; i < n; ++i) add(t, texts[static_cast<size_t>(i)], 1);
 }
 
 void BM_AddFlatAndPaint(benchmark::State& state) {
+  node_texts();
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
@@ -51,11 +69,12 @@ void BM_AddFlatAndPaint(benchmark::State& state) {
 BENCHMARK(BM_AddFlatAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_AddFourLevels(benchmark::State& state) {
+  const vbx::Value text = vbx::Value::of(std::string("Node"));
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
     state.ResumeTiming();
-    for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, "Node", i % 4 + 1);
+    for (int i = 0; i < TREE_MAX_NODES; ++i) add(t, text, i % 4 + 1);
     paint(t);
     state.PauseTiming();
     vbx::destroy_control(t);
@@ -67,6 +86,7 @@ BENCHMARK(BM_AddFourLevels)->Unit(benchmark::kMillisecond);
 // Each node inserted after node 0: the current node is put back on node 0
 // before each add, so the whole block moves every time.
 void BM_InsertAfterFirst(benchmark::State& state) {
+  const vbx::Value inserted = vbx::Value::of(std::string("Inserted"));
   for (auto _ : state) {
     state.PauseTiming();
     HCTL t = make_tree();
@@ -74,7 +94,7 @@ void BM_InsertAfterFirst(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 1; i < TREE_MAX_NODES; ++i) {
       static_cast<TreeData*>(vbx::control_data(t))->current = 0;
-      add(t, "Inserted", 1);
+      add(t, inserted, 1);
     }
     paint(t);
     state.PauseTiming();
@@ -83,6 +103,32 @@ void BM_InsertAfterFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertAfterFirst)->Unit(benchmark::kMillisecond);
+
+// The lower bound that the record array sets on the inserts above: the same
+// record-block and text-block moves, each one memmove on plain buffers.
+void BM_InsertAfterFirstMemmoveReference(benchmark::State& state) {
+  constexpr size_t kRecord = sizeof(TREENODE);
+  constexpr size_t kText = sizeof "Inserted";
+  std::vector<unsigned char> nodes(TREE_MAX_NODES * kRecord);
+  std::vector<char> text(sizeof "First" + (TREE_MAX_NODES - 1) * kText);
+  for (auto _ : state) {
+    size_t used = sizeof "First";
+    std::memcpy(text.data(), "First", used);
+    for (size_t count = 1; count < TREE_MAX_NODES; ++count) {
+      // Records 1 .. count - 1 move up one place; the text of node 1 on moves
+      // up by the new text's length.
+      std::memmove(nodes.data() + 2 * kRecord, nodes.data() + kRecord, (count - 1) * kRecord);
+      const size_t at = sizeof "First";
+      std::memmove(text.data() + at + kText, text.data() + at, used - at);
+      std::memcpy(text.data() + at, "Inserted", kText);
+      used += kText;
+    }
+    benchmark::DoNotOptimize(nodes.data());
+    benchmark::DoNotOptimize(text.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_InsertAfterFirstMemmoveReference)->Unit(benchmark::kMillisecond);
 
 void BM_Paint(benchmark::State& state) {
   HCTL t = make_tree();

@@ -121,6 +121,12 @@ HGLOBAL GlobalReAlloc(HGLOBAL hMem, DWORD dwBytes, UINT uFlags) {
     b->discarded = true;
     return hMem;
   }
+  // Growing within the capacity: in place, the common case of a block that
+  // grows step by step.
+  if (dwBytes > b->size && dwBytes <= b->capacity && dwBytes >= b->capacity / 4 && !b->discarded) {
+    set_size(b, dwBytes);
+    return hMem;
+  }
   if (dwBytes > kMaxBlock) return 0;
   if (b->discarded) {
     if (!set_capacity(b, dwBytes)) return 0;
@@ -150,7 +156,8 @@ LPVOID GlobalLock(HGLOBAL hMem) {
   GlobalBlock* b = global_block(hMem);
   if (!b || b->discarded) return nullptr;
   if (w16_should_fail("GlobalLock")) return nullptr;
-  return global_lock_block(hMem);
+  if (moveable(b) && b->locks < 255) ++b->locks;
+  return b->data;
 }
 
 BOOL GlobalUnlock(HGLOBAL hMem) {

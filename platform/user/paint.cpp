@@ -265,7 +265,11 @@ void InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
   // Nothing to add where the area is already invalid and no child shares it.
   if (!erase || w->erase) {
     IRect q = client_local(w);
-    if (rc) q = q.intersect(IRect{rc->left, rc->top, rc->right, rc->bottom});
+    if (rc) {
+      q = IRect{std::max<int32_t>(q.left, rc->left), std::max<int32_t>(q.top, rc->top),
+                std::min<int32_t>(q.right, rc->right), std::min<int32_t>(q.bottom, rc->bottom)};
+      if (q.empty()) q = IRect{};
+    }
     bool shared = false;
     if (!(w->style & WS_CLIPCHILDREN))
       for (const Window* c : w->children) shared = shared || ((c->style & WS_VISIBLE) && !c->wrect.intersect(q).empty());

@@ -384,7 +384,7 @@ bool is_scrollbar_control(const Window* w) {
 }
 
 void redraw_bar(Window* w, int bar) {
-  if (!IsWindowVisible(w->hwnd)) return;
+  if (!(w->style & WS_VISIBLE) || !IsWindowVisible(w->hwnd)) return;
   if (bar == SB_CTL) {
     InvalidateRect(w->hwnd, nullptr, FALSE);
     UpdateWindow(w->hwnd);

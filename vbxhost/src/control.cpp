@@ -13,10 +13,8 @@ namespace {
 constexpr const char* kFormClass = "VxHostForm";
 
 // Controls that died while a caller up the stack may still hold a pointer.
-std::vector<std::unique_ptr<Control>>& graveyard() {
-  static std::vector<std::unique_ptr<Control>> g;
-  return g;
-}
+std::vector<std::unique_ptr<Control>> g_graveyard;
+std::vector<std::unique_ptr<Control>>& graveyard() { return g_graveyard; }
 
 int shift_state() {
   int s = 0;
@@ -263,6 +261,7 @@ void finish_destroy(HCTL hctl) {
   graveyard().push_back(std::move(it->second));
   s.controls.erase(it);
   if (s.last_found == c) s.last_found = nullptr;
+  s.window_control = nullptr;
 }
 
 LRESULT CALLBACK form_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -366,12 +365,20 @@ void settle_paint(Control* c) {
 
 LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   HostState& s = state();
-  auto bw = s.by_window.find(hwnd);
-  Control* c = bw != s.by_window.end() ? get_control(bw->second) : nullptr;
+  Control* c;
+  if (hwnd == s.window_hwnd && s.window_control) {
+    c = s.window_control;
+  } else {
+    auto bw = s.by_window.find(hwnd);
+    c = bw != s.by_window.end() ? get_control(bw->second) : nullptr;
+    s.window_hwnd = hwnd;
+    s.window_control = c;
+  }
   if (!c && s.creating && !s.creating->hwnd) {
     c = s.creating;
     c->hwnd = hwnd;
     s.by_window[hwnd] = c->hctl;
+    s.window_control = nullptr;
   }
   if (!c) return DefWindowProc(hwnd, msg, wp, lp);
   if (auto_drag(c, msg, wp, lp)) return 0;
@@ -386,7 +393,7 @@ LRESULT CALLBACK control_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   --call_depth;
   if (msg == WM_PAINT && (c = get_control(hctl)) && !c->dying) settle_paint(c);
   if (msg == WM_NCDESTROY) finish_destroy(hctl);
-  if (call_depth == 0 && !s.creating) graveyard().clear();
+  if (call_depth == 0 && !s.creating && !g_graveyard.empty()) g_graveyard.clear();
   return r;
 }
 
@@ -544,6 +551,7 @@ HCTL create_control(const std::string& class_name, const std::string& name, HWND
   if (!c->hwnd) {
     c->hwnd = hwnd;
     s.by_window[hwnd] = hctl;
+    s.window_control = nullptr;
   }
   // A new control keeps the start values its WM_NCCREATE wrote: descriptor
   // defaults are not written into it.

@@ -87,6 +87,10 @@ struct HostState {
   std::map<HCTL, std::unique_ptr<Control>> controls;
   Control* last_found = nullptr;  // get_control's last answer (cleared when a control leaves `controls`)
   std::map<HWND, HCTL> by_window;
+  // The control that by_window and `controls` gave for window_hwnd last (null:
+  // look again; cleared when either of them changes).
+  HWND window_hwnd = 0;
+  Control* window_control = nullptr;
   Control* creating = nullptr;   // the control whose window is being created
   Library* loading = nullptr;    // the library in VBINITCC
   HCTL next_hctl = 0x00010020u;
@@ -99,10 +103,21 @@ struct HostState {
   bool published = false;
 };
 
-HostState& state();
-void ensure_started();
+// The one host of the process.
+extern HostState g_host;
+inline HostState& state() { return g_host; }
+// Publishes the dispatch entry and registers the form class, once.
+void publish_host();
+inline void ensure_started() {
+  if (!g_host.published) publish_host();
+}
 
-Control* get_control(HCTL hctl);
+Control* find_control_slow(HCTL hctl);
+// The control behind a handle, null when there is none.
+inline Control* get_control(HCTL hctl) {
+  Control* last = g_host.last_found;
+  return last && last->hctl == hctl ? last : find_control_slow(hctl);
+}
 Model* model_of(const CONTROLMODEL* m);
 
 // dispatch.cpp

@@ -17,10 +17,7 @@
 
 namespace vbx {
 
-HostState& state() {
-  static HostState s;
-  return s;
-}
+HostState g_host;
 
 std::string upper(std::string s) {
   for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -48,7 +45,7 @@ bool valid_control_name(const std::string& name) {
   return true;
 }
 
-void ensure_started() {
+void publish_host() {
   HostState& s = state();
   if (s.published) return;
   s.published = true;
@@ -58,9 +55,8 @@ void ensure_started() {
 
 void start() { ensure_started(); }
 
-Control* get_control(HCTL hctl) {
+Control* find_control_slow(HCTL hctl) {
   HostState& s = state();
-  if (s.last_found && s.last_found->hctl == hctl) return s.last_found;
   auto it = s.controls.find(hctl);
   if (it == s.controls.end()) return nullptr;
   return s.last_found = it->second.get();

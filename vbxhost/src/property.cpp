@@ -59,14 +59,19 @@ const StdProp* std_prop(int code) {
 // puts the outer request's slot back afterwards.
 struct ErrorScope {
   WORD number;
-  std::string text;
-  ErrorScope() : number(state().error_number), text(std::move(state().error_text)) {
-    state().error_number = 0;
-    state().error_text.clear();
+  std::string text;  // empty texts are not moved about
+  ErrorScope() : number(state().error_number) {
+    HostState& s = state();
+    s.error_number = 0;
+    if (!s.error_text.empty()) {
+      text = std::move(s.error_text);
+      s.error_text.clear();
+    }
   }
   ~ErrorScope() {
-    state().error_number = number;
-    state().error_text = std::move(text);
+    HostState& s = state();
+    s.error_number = number;
+    if (!text.empty() || !s.error_text.empty()) s.error_text = std::move(text);
   }
   Status result(WORD err) const {
     Status s;

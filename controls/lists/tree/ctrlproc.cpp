@@ -1,5 +1,7 @@
 // The tree's control procedure: window and host messages, property rules and
 // methods.
+#include <cstring>
+
 #include <vxmodel.h>
 
 #include "tree.h"
@@ -19,15 +21,12 @@ void refresh(HWND hwnd, HCTL hctl) {
   invalidate(hwnd);
 }
 
-// Copies a text, cut to TREE_TEXT_MAX characters.
-void cut_text(const char* src, char* out) {
-  int n = 0;
-  if (src)
-    while (n < TREE_TEXT_MAX && src[n]) {
-      out[n] = src[n];
-      ++n;
-    }
+// Copies a text, cut to TREE_TEXT_MAX characters; answers its length.
+size_t cut_text(const char* src, char* out) {
+  const size_t n = src ? strnlen(src, TREE_TEXT_MAX) : 0;
+  if (n) std::memcpy(out, src, n);
   out[n] = 0;
+  return n;
 }
 
 void add_text(HCTL hctl, HWND hwnd, TreeData* d, const char* text) {
@@ -36,12 +35,12 @@ void add_text(HCTL hctl, HWND hwnd, TreeData* d, const char* text) {
     return;
   }
   char buf[TREE_TEXT_MAX + 1];
-  cut_text(text, buf);
-  const bool above = add_node(hctl, hwnd, buf);
-  d = data(hctl);  // an error handler may have destroyed the control
-  if (!d) return;
+  const size_t len = cut_text(text, buf);
+  bool fired = false;
+  const bool above = add_node(hctl, d, buf, len, &fired);
+  if (fired && !(d = data(hctl))) return;  // an error handler may have destroyed the control
   size_list(hwnd, d);
-  if (above) sync_scroll_pos(hctl);  // after the range has grown
+  if (above) sync_scroll_pos(d);  // after the range has grown
   invalidate_list(hwnd, d);
 }
 
@@ -85,9 +84,8 @@ void clear_nodes(HCTL hctl, HWND hwnd) {
   invalidate(hwnd);
 }
 
-LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
-  TreeData* d = data(hctl);
-  if (!d) return 0;
+// d: the control's block, as the control procedure found it.
+LRESULT set_property(HCTL hctl, HWND hwnd, TreeData* d, WPARAM prop, LPARAM lp) {
   const int16_t v = static_cast<int16_t>(lp);
   switch (prop) {
     case TP_BACKCOLOR:
@@ -190,35 +188,35 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       return 0;
     case TP_LEVEL:
       d->level = v;
-      change_node_item(hctl, hwnd, 1, v);
+      change_node_item(hctl, hwnd, d, 1, v);
       return 0;
     case TP_NODEEXPAND:
       d->nodeExpand = static_cast<uint16_t>(v);
-      change_node_item(hctl, hwnd, 2, v);
+      change_node_item(hctl, hwnd, d, 2, v);
       return 0;
     case TP_NODEPICTURE:
       d->nodePicture = v;
-      change_node_item(hctl, hwnd, 3, v);
+      change_node_item(hctl, hwnd, d, 3, v);
       return 0;
     case TP_NODEPICEXPAND:
       d->nodePicExpand = v;
-      change_node_item(hctl, hwnd, 4, v);
+      change_node_item(hctl, hwnd, d, 4, v);
       return 0;
     case TP_NODEPICSELECT:
       d->nodePicSelect = v;
-      change_node_item(hctl, hwnd, 5, v);
+      change_node_item(hctl, hwnd, d, 5, v);
       return 0;
     case TP_NODEFORE:
       d->nodeFore = static_cast<uint32_t>(lp);
-      change_node_item(hctl, hwnd, 6, static_cast<int32_t>(lp));
+      change_node_item(hctl, hwnd, d, 6, static_cast<int32_t>(lp));
       return 0;
     case TP_NODEBACK:
       d->nodeBack = static_cast<uint32_t>(lp);
-      change_node_item(hctl, hwnd, 7, static_cast<int32_t>(lp));
+      change_node_item(hctl, hwnd, d, 7, static_cast<int32_t>(lp));
       return 0;
     case TP_NODEINDEX:
       d->nodeIndex = v;
-      change_node_item(hctl, hwnd, 8, v);
+      change_node_item(hctl, hwnd, d, 8, v);
       return 0;
     case TP_NODEDRAGOVER:
       if (v) node_drag_over(hctl, hwnd, v);
@@ -385,7 +383,7 @@ VXAPI LRESULT TREECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       on_vscroll(hctl, hwnd, wp, static_cast<int16_t>(LOWORD(lp)));
       break;
     case HM_SETPROPERTY:
-      return set_property(hctl, hwnd, wp, lp);
+      return set_property(hctl, hwnd, d, wp, lp);
     case HM_GETPROPERTY:
       return get_property(hctl, hwnd, wp, lp);
     case HM_CHECKPROPERTY:

@@ -1,5 +1,7 @@
 // The library's exported routines: thin entries over the shared routines,
 // for hosts and tools that call them by name.
+#include <cstring>
+
 #include "tree.h"
 
 using namespace tree;
@@ -8,14 +10,19 @@ namespace {
 TreeData* block(HCTL hctl) { return data(hctl); }
 }  // namespace
 
-VXAPI void ADDNODEITEM(HCTL hctl, HWND hwnd, LPCSTR text) {
-  if (block(hctl) && text && !virtual_mode(block(hctl)) && add_node(hctl, hwnd, text)) sync_scroll_pos(hctl);
+namespace {
+void add(HCTL hctl, LPCSTR text, bool virt) {
+  TreeData* d = block(hctl);
+  bool fired = false;
+  if (d && text && virtual_mode(d) == virt && add_node(hctl, d, text, std::strlen(text), &fired))
+    sync_scroll_pos(hctl);
 }
-VXAPI void ADDVIRTUALNODE(HCTL hctl, HWND hwnd, LPCSTR text) {
-  if (block(hctl) && text && virtual_mode(block(hctl)) && add_node(hctl, hwnd, text)) sync_scroll_pos(hctl);
-}
+}  // namespace
+
+VXAPI void ADDNODEITEM(HCTL hctl, HWND, LPCSTR text) { add(hctl, text, false); }
+VXAPI void ADDVIRTUALNODE(HCTL hctl, HWND, LPCSTR text) { add(hctl, text, true); }
 VXAPI void CHANGENODEITEM(HCTL hctl, HWND hwnd, WORD kind, LONG value) {
-  if (block(hctl) && kind >= 1 && kind <= 8) change_node_item(hctl, hwnd, kind, value);
+  if (TreeData* d = block(hctl); d && kind >= 1 && kind <= 8) change_node_item(hctl, hwnd, d, kind, value);
 }
 VXAPI void TESTENDNODE(HCTL hctl) {
   if (block(hctl)) test_end(hctl);

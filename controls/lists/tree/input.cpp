@@ -50,17 +50,21 @@ int press_line(const TreeData* d, int y) {
   return q < 0 || q > d->lastRow ? -1 : q;
 }
 
+bool is_vscroll(const RECT& client, const TreeData* d) {
+  const long rows = static_cast<long>(d->displayed) * d->rowHeight;  // wide: thousands of rows overflow 16 bits
+  return rows > client.bottom - d->borderTop - d->borderBottom || d->topNode != 0;
+}
+
 bool is_vscroll(HWND hwnd, const TreeData* d) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  const long rows = static_cast<long>(d->displayed) * d->rowHeight;  // wide: thousands of rows overflow 16 bits
-  return rows > rc.bottom - d->borderTop - d->borderBottom || d->topNode != 0;
+  return is_vscroll(rc, d);
 }
 
 void invalidate_list(HWND hwnd, const TreeData* d) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  if (is_vscroll(hwnd, d)) rc.right = static_cast<int16_t>(rc.right - (GetSystemMetrics(SM_CXVSCROLL) + d->borderRight - 1));
+  if (is_vscroll(rc, d)) rc.right = static_cast<int16_t>(rc.right - (GetSystemMetrics(SM_CXVSCROLL) + d->borderRight - 1));
   InvalidateRect(hwnd, &rc, FALSE);
 }
 

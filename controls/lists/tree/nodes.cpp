@@ -256,17 +256,17 @@ void move_up(TREENODE* n, int k, int count, uint32_t shift) {
 
 }  // namespace
 
-bool add_node(HCTL hctl, HWND hwnd, const char* text) {
-  TreeData* d = data(hctl);
-  if (!d) return false;
+bool add_node(HCTL hctl, TreeData* d, const char* text, size_t textLen, bool* fired) {
+  *fired = false;
   const bool virt = virtual_mode(d);
   const int count = d->listCount;
-  const DWORD len = virt ? 0 : static_cast<DWORD>(std::strlen(text));
+  const DWORD len = virt ? 0 : static_cast<DWORD>(textLen);
 
   // Grow the blocks; a failure keeps the old ones.
   if (count > 0) {
     HGLOBAL h = d->hNodes ? GlobalReAlloc(d->hNodes, (count + 1) * sizeof(TREENODE), GMEM_MOVEABLE) : 0;
     if (!h) {
+      *fired = true;
       fire_error(hctl, count, TREE_ERR_MEMORY);
       return false;
     }
@@ -274,7 +274,8 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (!virt) {
       HGLOBAL t = d->hText ? GlobalReAlloc(d->hText, d->textUsed + len + 1, GMEM_MOVEABLE) : 0;
       if (!t) {
-        fire_error(hctl, count, TREE_ERR_MEMORY);
+        *fired = true;
+      fire_error(hctl, count, TREE_ERR_MEMORY);
         return false;
       }
       d->hText = t;
@@ -285,6 +286,7 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (!virt && d->hNodes) d->hText = GlobalAlloc(GMEM_MOVEABLE, len + 1);
     if (!d->hNodes || (!virt && !d->hText)) {
       free_blocks(d);
+      *fired = true;
       fire_error(hctl, count, TREE_ERR_MEMORY);
       return false;
     }
@@ -297,6 +299,7 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
     if (n) unlock_nodes(d);
     if (t) unlock_text(d);
     if (count == 0) free_blocks(d);
+    *fired = true;
     fire_error(hctl, count, TREE_ERR_LOCK);
     return false;
   }
@@ -367,15 +370,16 @@ bool add_node(HCTL hctl, HWND hwnd, const char* text) {
   Errors err;
   if (level >= 2 && level <= 99) change_node_level(d, n, level, err);
   unlock_nodes(d);
-  (void)hwnd;
+  *fired = err.count > 0;
   err.fire(hctl);
   return topMoved;
 }
 
-void sync_scroll_pos(HCTL hctl) {
-  TreeData* d = data(hctl);
+void sync_scroll_pos(TreeData* d) {
   if (const NodeLock n(d); n) sync_scroll(d, n.get());
 }
+
+void sync_scroll_pos(HCTL hctl) { sync_scroll_pos(data(hctl)); }
 
 void test_end(HCTL hctl) {
   TreeData* d = data(hctl);
@@ -400,8 +404,7 @@ void shift_node(HCTL hctl, int to, int from) {
   if (n && to >= 0 && to < d->listCount && from >= 0 && from < d->listCount) n[to] = n[from];
 }
 
-void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
-  TreeData* d = data(hctl);
+void change_node_item(HCTL hctl, HWND hwnd, TreeData* d, int kind, int32_t v) {
   TREENODE* n = lock_nodes(d);
   if (!n) return;
   const int c = d->current;
@@ -439,8 +442,8 @@ void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t v) {
   }
   unlock_nodes(d);
   if (relaid) {
-    size_list(hwnd, hctl);
-    sync_scroll_pos(hctl);  // after the range has changed
+    size_list(hwnd, d);
+    sync_scroll_pos(d);  // after the range has changed
   }
   err.fire(hctl);
   if (hidden) fire_error(hctl, c, TREE_ERR_HIDDEN);

@@ -1,5 +1,6 @@
 // Layout and painting: border widths, picture sizes, row height, rows with
 // tree lines, plus and minus boxes, folder pictures, grid cells and texts.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -108,17 +109,27 @@ void size_list(HWND hwnd, TreeData* d) {
   int textHeight = measured > 0 ? measured : 0;
   if (d->multiLine) textHeight *= 2;
   int h = textHeight;
-  for (int v : {int(d->sizeClose.height), int(d->sizeLeaf.height), int(d->sizeMinus.height),
-                int(d->sizeOpen.height), int(d->sizePlus.height), int(d->cellHeight)})
-    if (v > h) h = v;
+  h = std::max<int>(h, d->sizeClose.height);
+  h = std::max<int>(h, d->sizeLeaf.height);
+  h = std::max<int>(h, d->sizeMinus.height);
+  h = std::max<int>(h, d->sizeOpen.height);
+  h = std::max<int>(h, d->sizePlus.height);
+  h = std::max<int>(h, d->cellHeight);
   d->rowHeight = static_cast<int16_t>(h + d->heightOffset + 3);
   const int avail = rc.bottom - d->borderBottom - d->borderTop;
   if (d->rowHeight <= 0) {
     d->lastRow = -1;  // no row fits a height of 0 or less
   } else {
-    int last = avail / d->rowHeight;
-    if (avail % d->rowHeight < d->rowHeight / 4) --last;
-    d->lastRow = static_cast<int16_t>(last);
+    // The division is remembered: a tree lays out again and again at one size.
+    static int lastAvail = 0, lastHeight = 0, lastResult = 0;
+    if (avail != lastAvail || d->rowHeight != lastHeight) {
+      int last = avail / d->rowHeight;
+      if (avail % d->rowHeight < d->rowHeight / 4) --last;
+      lastAvail = avail;
+      lastHeight = d->rowHeight;
+      lastResult = last;
+    }
+    d->lastRow = static_cast<int16_t>(lastResult);
   }
   int range = d->displayed - d->lastRow;
   vert_set_range(d, range < 1 ? 0 : range);

@@ -273,10 +273,13 @@ void fire_node_info(HCTL hctl, int index, const char* text, int level, int paren
 bool display_node(const TreeData* d, const TREENODE* n, int i);
 int previous_node(const TreeData* d, const TREENODE* n, int i);
 int next_node(const TreeData* d, const TREENODE* n, int i);
-// Inserts after the current node; true when the top node moved down with the view.
-bool add_node(HCTL hctl, HWND hwnd, const char* text);
-void change_node_item(HCTL hctl, HWND hwnd, int kind, int32_t value);
+// Inserts text (len characters) after the current node of d, the control's
+// block; true when the top node moved down with the view. *fired tells whether
+// an Error event fired (d must then be looked up again).
+bool add_node(HCTL hctl, TreeData* d, const char* text, size_t len, bool* fired);
+void change_node_item(HCTL hctl, HWND hwnd, TreeData* d, int kind, int32_t value);
 void sync_scroll_pos(HCTL hctl);  // scroll position = displayed nodes above the top node
+void sync_scroll_pos(TreeData* d);
 void test_end(HCTL hctl);                        // the last-sibling flag before an append
 void relevel(HCTL hctl, int level, bool middle);  // the current node: last (false) or in the middle
 void shift_node(HCTL hctl, int to, int from);     // copies one record over another
@@ -308,6 +311,7 @@ int press_line(const TreeData* d, int y);
 bool in_list(HWND hwnd, HCTL hctl, bool scroll);
 void invalidate_list(HWND hwnd, const TreeData* d);
 bool is_vscroll(HWND hwnd, const TreeData* d);
+bool is_vscroll(const RECT& client, const TreeData* d);
 void vert_get_position(HWND hwnd, const TreeData* d, RECT* r);
 void vert_set_position(HWND hwnd, HCTL hctl);
 // The rows and the scroll bar laid out again (size_list, then vert_set_position).

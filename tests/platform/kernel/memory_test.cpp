@@ -96,6 +96,37 @@ TEST(GlobalMemory, LockedMoveableBlockGrowsInPlaceOnlyUnlessAllowed) {
   EXPECT_EQ(GlobalFree(h), 0);
 }
 
+TEST(GlobalMemory, GrowingWithinTheCapacityStaysInPlace) {
+  // Growing by one byte leaves spare capacity behind the block.
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 100);
+  ASSERT_EQ(GlobalReAlloc(h, 101, GMEM_MOVEABLE), h);
+  auto* p = static_cast<BYTE*>(GlobalLock(h));
+  ASSERT_NE(p, nullptr);
+  std::memset(p, 0xCD, 101);
+  // Locked and not allowed to move: a growth that fits is still done.
+  ASSERT_EQ(GlobalReAlloc(h, 140, 0), h);
+  EXPECT_EQ(GlobalSize(h), 140u) << "the size asked for, not the capacity";
+  EXPECT_EQ(GlobalLock(h), p) << "the block did not move";
+  GlobalUnlock(h);
+  EXPECT_EQ(p[100], 0xCD);
+  EXPECT_EQ(p[101], 0) << "grown bytes are zero";
+  EXPECT_EQ(p[139], 0);
+  w16_fail_next("GlobalReAlloc", 1);
+  EXPECT_EQ(GlobalReAlloc(h, 145, 0), 0) << "the failure switch refuses a growth that fits";
+  EXPECT_EQ(GlobalSize(h), 140u);
+  // Shrunk and grown again: what lay beyond the shrink comes back as zero.
+  p[130] = 0xEE;
+  ASSERT_EQ(GlobalReAlloc(h, 120, 0), h);
+  ASSERT_EQ(GlobalReAlloc(h, 145, 0), h);
+  EXPECT_EQ(GlobalLock(h), p);
+  EXPECT_EQ(p[100], 0xCD);
+  EXPECT_EQ(p[130], 0);
+  EXPECT_EQ(GlobalSize(h), 145u);
+  GlobalUnlock(h);
+  GlobalUnlock(h);
+  EXPECT_EQ(GlobalFree(h), 0);
+}
+
 TEST(GlobalMemory, FreedStaleAndUnknownHandlesAreRefused) {
   HGLOBAL h = GlobalAlloc(GHND, 10);
   ASSERT_EQ(GlobalFree(h), 0);
