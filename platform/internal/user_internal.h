@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
 #include "region.h"
 
 namespace w16 {
@@ -89,7 +90,8 @@ struct Window {
 };
 
 // ---- registry
-Window* user_window(HWND h);           // nullptr when h is not a live window
+// nullptr when h is not a live window
+inline Window* user_window(HWND h) { return static_cast<Window*>(handle_get(h, HandleKind::Window)); }
 Window* user_desktop();
 WindowClass* user_find_class(const char* name, HINSTANCE instance);  // incl. global and system
 bool user_is_top_level(const Window* w);   // parent is the desktop

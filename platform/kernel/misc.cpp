@@ -11,12 +11,24 @@ namespace {
 struct Switches {
   std::mutex mu;
   std::map<std::string, int> pending;
-  std::atomic<size_t> armed{0};  // pending.size(): when 0 no call takes the lock
 };
 
 Switches& switches() {
   static Switches* s = new Switches();
   return *s;
+}
+
+// pending.size(): while 0 no call takes the lock or reaches the table.
+constinit std::atomic<size_t> g_armed{0};
+
+[[gnu::noinline]] BOOL take_switch(const char* what) {
+  Switches& s = switches();
+  std::lock_guard<std::mutex> g(s.mu);
+  auto it = s.pending.find(what);
+  if (it == s.pending.end()) return FALSE;
+  if (--it->second <= 0) s.pending.erase(it);
+  g_armed.store(s.pending.size(), std::memory_order_relaxed);
+  return TRUE;
 }
 
 alignas(16) unsigned char g_task_data[1024];
@@ -33,26 +45,19 @@ void w16_fail_next(const char* what, int count) {
     s.pending.erase(what);
   else
     s.pending[what] = count;
-  s.armed.store(s.pending.size(), std::memory_order_relaxed);
+  g_armed.store(s.pending.size(), std::memory_order_relaxed);
 }
 
 BOOL w16_should_fail(const char* what) {
-  if (!what) return FALSE;
-  Switches& s = switches();
-  if (s.armed.load(std::memory_order_relaxed) == 0) return FALSE;
-  std::lock_guard<std::mutex> g(s.mu);
-  auto it = s.pending.find(what);
-  if (it == s.pending.end()) return FALSE;
-  if (--it->second <= 0) s.pending.erase(it);
-  s.armed.store(s.pending.size(), std::memory_order_relaxed);
-  return TRUE;
+  if (!what || g_armed.load(std::memory_order_relaxed) == 0) return FALSE;
+  return take_switch(what);
 }
 
 void w16_fail_reset(void) {
   Switches& s = switches();
   std::lock_guard<std::mutex> g(s.mu);
   s.pending.clear();
-  s.armed.store(0, std::memory_order_relaxed);
+  g_armed.store(0, std::memory_order_relaxed);
 }
 
 LPVOID w16_task_data_segment(void) { return g_task_data; }

@@ -118,12 +118,7 @@ Window* user_desktop() {
   return S().desktop;
 }
 
-Window* user_window(HWND h) {
-  if (!h) return nullptr;
-  return handle_cast<Window>(h, HandleKind::Window);
-}
 
-Window* window_from(HWND h) { return user_window(h); }
 
 bool window_alive(const Window* w) { return w && w->hwnd && handle_get(w->hwnd, HandleKind::Window) == w; }
 

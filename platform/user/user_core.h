@@ -80,7 +80,7 @@ extern int g_pressed_box;  // caption box held down (HTMINBUTTON / HTMAXBUTTON),
 bool is_visible_tree(const Window* w);
 
 // window records
-Window* window_from(HWND h);
+inline Window* window_from(HWND h) { return user_window(h); }
 bool window_alive(const Window* w);
 void free_graveyard();
 void destroy_all_windows();
