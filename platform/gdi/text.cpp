@@ -104,7 +104,7 @@ FT_Library ft() {
 // The families of the face map are looked for first where their package puts
 // them: loading fontconfig's configuration costs milliseconds at a program's
 // first text.
-std::string packaged_face(const std::string& family, bool bold, bool italic) {
+FaceFile packaged_face(const std::string& family, bool bold, bool italic) {
   const char* base = family == "Liberation Sans"    ? "LiberationSans"
                      : family == "Liberation Serif" ? "LiberationSerif"
                      : family == "Liberation Mono"  ? "LiberationMono"
@@ -112,29 +112,15 @@ std::string packaged_face(const std::string& family, bool bold, bool italic) {
   if (!base) return {};
   const char* style = bold ? (italic ? "BoldItalic" : "Bold") : (italic ? "Italic" : "Regular");
   std::string path = std::string("/usr/share/fonts/truetype/liberation2/") + base + "-" + style + ".ttf";
-  return access(path.c_str(), R_OK) == 0 ? path : std::string();
+  if (access(path.c_str(), R_OK) != 0) return {};
+  FaceFile ff;
+  ff.path = std::move(path);
+  ff.bold = bold;
+  ff.italic = italic;
+  return ff;
 }
 
-namespace {
-
-struct FaceFile {
-  std::string path;
-  int index = 0;
-  bool bold = false, italic = false;  // what the file itself provides
-};
-
-const FaceFile& find_face(const std::string& family, bool bold, bool italic) {
-  static std::map<std::string, FaceFile> cache;
-  std::string key = family + (bold ? "|b" : "|") + (italic ? "i" : "");
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-  FaceFile ff;
-  ff.path = packaged_face(family, bold, italic);
-  if (!ff.path.empty()) {
-    ff.bold = bold;
-    ff.italic = italic;
-    return cache.emplace(key, ff).first->second;
-  }
+FaceFile fontconfig_face(const std::string& family, bool bold, bool italic) {
   static FcConfig* config = [] {
     FcConfig* c = FcInitLoadConfigAndFonts();
     // Released at exit so that leak checkers see fontconfig's own allocations freed.
@@ -144,27 +130,39 @@ const FaceFile& find_face(const std::string& family, bool bold, bool italic) {
       });
     return c;
   }();
-  if (config) {
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res;
-    FcPattern* m = FcFontMatch(config, pat, &res);
-    if (m) {
-      FcChar8* file = nullptr;
-      int idx = 0, weight = 0, slant = 0;
-      if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) ff.path = reinterpret_cast<char*>(file);
-      if (FcPatternGetInteger(m, FC_INDEX, 0, &idx) == FcResultMatch) ff.index = idx;
-      if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch) ff.bold = weight >= FC_WEIGHT_DEMIBOLD;
-      if (FcPatternGetInteger(m, FC_SLANT, 0, &slant) == FcResultMatch) ff.italic = slant != FC_SLANT_ROMAN;
-      FcPatternDestroy(m);
-    }
-    FcPatternDestroy(pat);
+  FaceFile ff;
+  if (!config) return ff;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  FcPattern* m = FcFontMatch(config, pat, &res);
+  if (m) {
+    FcChar8* file = nullptr;
+    int idx = 0, weight = 0, slant = 0;
+    if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) ff.path = reinterpret_cast<char*>(file);
+    if (FcPatternGetInteger(m, FC_INDEX, 0, &idx) == FcResultMatch) ff.index = idx;
+    if (FcPatternGetInteger(m, FC_WEIGHT, 0, &weight) == FcResultMatch) ff.bold = weight >= FC_WEIGHT_DEMIBOLD;
+    if (FcPatternGetInteger(m, FC_SLANT, 0, &slant) == FcResultMatch) ff.italic = slant != FC_SLANT_ROMAN;
+    FcPatternDestroy(m);
   }
+  FcPatternDestroy(pat);
+  return ff;
+}
+
+namespace {
+
+const FaceFile& find_face(const std::string& family, bool bold, bool italic) {
+  static std::map<std::string, FaceFile> cache;
+  std::string key = family + (bold ? "|b" : "|") + (italic ? "i" : "");
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  FaceFile ff = packaged_face(family, bold, italic);
+  if (ff.path.empty()) ff = fontconfig_face(family, bold, italic);
   return cache.emplace(key, ff).first->second;
 }
 

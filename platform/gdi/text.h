@@ -12,8 +12,16 @@ namespace w16::gdi {
 // general layout of lines in scratch buffers too.
 int draw_text(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format, bool one_line);
 
-// The file of a face-map family as its package installs it, or "" when it is
-// not there (fontconfig is asked then).
-std::string packaged_face(const std::string& family, bool bold, bool italic);
+// A font file: its face index, and the styles the file itself provides.
+struct FaceFile {
+  std::string path;
+  int index = 0;
+  bool bold = false, italic = false;
+};
+
+// A face-map family's file where its package installs it (empty path when it is
+// not there), and the file fontconfig matches.
+FaceFile packaged_face(const std::string& family, bool bold, bool italic);
+FaceFile fontconfig_face(const std::string& family, bool bold, bool italic);
 
 }  // namespace w16::gdi

@@ -1,6 +1,5 @@
 // Text: metrics, extents, TextOut placement, DrawText layout and rotated text.
 // Glyph shapes are not asserted; where ink lands is.
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -101,35 +100,20 @@ TEST(Fonts, MetricsOfTheMappedFaces) {
   }
 }
 
-// A packaged face file, where there is one, is the file fontconfig would match.
+// A packaged face file, where there is one, is the file and style fontconfig matches.
 TEST(Fonts, PackagedFacesAreTheFilesFontconfigMatches) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  ASSERT_TRUE(config);
-  int found = 0;
   for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
     for (int style = 0; style < 4; ++style) {
       const bool bold = style & 1, italic = style & 2;
-      const std::string packaged = w16::gdi::packaged_face(family, bold, italic);
-      if (packaged.empty()) continue;
-      ++found;
-      FcPattern* pat = FcPatternCreate();
-      FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-      FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-      FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-      FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-      FcConfigSubstitute(config, pat, FcMatchPattern);
-      FcDefaultSubstitute(pat);
-      FcResult res;
-      FcPattern* m = FcFontMatch(config, pat, &res);
-      FcChar8* file = nullptr;
-      ASSERT_TRUE(m && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch);
-      EXPECT_EQ(packaged, reinterpret_cast<const char*>(file)) << family << " style " << style;
-      FcPatternDestroy(m);
-      FcPatternDestroy(pat);
+      const w16::gdi::FaceFile packaged = w16::gdi::packaged_face(family, bold, italic);
+      if (packaged.path.empty()) continue;
+      const w16::gdi::FaceFile matched = w16::gdi::fontconfig_face(family, bold, italic);
+      EXPECT_EQ(packaged.path, matched.path) << family << " style " << style;
+      EXPECT_EQ(packaged.index, matched.index);
+      EXPECT_EQ(packaged.bold, matched.bold);
+      EXPECT_EQ(packaged.italic, matched.italic);
     }
-  EXPECT_EQ(w16::gdi::packaged_face("DejaVu Sans", false, false), "");
-  FcConfigDestroy(config);
-  RecordProperty("packaged", found);
+  EXPECT_EQ(w16::gdi::packaged_face("DejaVu Sans", false, false).path, "");
 }
 
 TEST(Fonts, ExtentsAddUpAndFollowTheDC) {
