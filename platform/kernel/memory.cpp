@@ -87,11 +87,18 @@ HGLOBAL global_alloc_copy(const BYTE* data, DWORD size) {
   return h;
 }
 
+namespace {
+// A live block's data with its lock count raised (moveable blocks only).
+void* lock_live_block(GlobalBlock* b) {
+  if (moveable(b) && b->locks < 255) ++b->locks;
+  return b->data;
+}
+}  // namespace
+
 void* global_lock_block(HGLOBAL h) {
   GlobalBlock* b = global_block(h);
   if (!b || b->discarded) return nullptr;
-  if (moveable(b) && b->locks < 255) ++b->locks;
-  return b->data;
+  return lock_live_block(b);
 }
 
 }  // namespace w16
@@ -156,8 +163,7 @@ LPVOID GlobalLock(HGLOBAL hMem) {
   GlobalBlock* b = global_block(hMem);
   if (!b || b->discarded) return nullptr;
   if (w16_should_fail("GlobalLock")) return nullptr;
-  if (moveable(b) && b->locks < 255) ++b->locks;
-  return b->data;
+  return lock_live_block(b);
 }
 
 BOOL GlobalUnlock(HGLOBAL hMem) {

@@ -118,8 +118,6 @@ Window* user_desktop() {
   return S().desktop;
 }
 
-
-
 bool window_alive(const Window* w) { return w && w->hwnd && handle_get(w->hwnd, HandleKind::Window) == w; }
 
 bool user_is_top_level(const Window* w) { return w && w->parent == S().desktop; }

@@ -14,7 +14,6 @@ constexpr const char* kFormClass = "VxHostForm";
 
 // Controls that died while a caller up the stack may still hold a pointer.
 std::vector<std::unique_ptr<Control>> g_graveyard;
-std::vector<std::unique_ptr<Control>>& graveyard() { return g_graveyard; }
 
 int shift_state() {
   int s = 0;
@@ -258,7 +257,7 @@ void finish_destroy(HCTL hctl) {
   c->font = 0;
   c->brush = 0;
   s.by_window.erase(c->hwnd);
-  graveyard().push_back(std::move(it->second));
+  g_graveyard.push_back(std::move(it->second));
   s.controls.erase(it);
   if (s.last_found == c) s.last_found = nullptr;
   s.window_control = nullptr;
@@ -277,7 +276,7 @@ LRESULT CALLBACK form_wndproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 int call_depth = 0;
 
 Control* dying_control(HCTL hctl) {
-  for (auto& c : graveyard())
+  for (auto& c : g_graveyard)
     if (c->hctl == hctl) return c.get();
   return nullptr;
 }
@@ -577,7 +576,7 @@ bool destroy_control(HCTL hctl) {
   if (!c) return false;
   if (c->hwnd && IsWindow(c->hwnd)) DestroyWindow(c->hwnd);
   if (get_control(hctl)) finish_destroy(hctl);
-  if (call_depth == 0) graveyard().clear();
+  if (call_depth == 0) g_graveyard.clear();
   return true;
 }
 
@@ -589,7 +588,7 @@ void destroy_all_controls() {
     HCTL first = all.begin()->first;
     destroy_control(first);
   }
-  graveyard().clear();
+  g_graveyard.clear();
 }
 
 void drag_over(HCTL target, HCTL source, POINT screen, WORD drag_state) {

@@ -83,15 +83,10 @@ void fire_event(Control* c, int number, EVENTPARAM* params) {
   }
   ev.name = d->name ? d->name : "";
   Model* m = c->model;
-  if (m->param_names_ready.size() != static_cast<size_t>(m->event_count)) {
-    m->param_names.assign(static_cast<size_t>(m->event_count), {});
-    m->param_names_ready.assign(static_cast<size_t>(m->event_count), false);
-  }
-  if (!m->param_names_ready[static_cast<size_t>(number)]) {
-    m->param_names[static_cast<size_t>(number)] = param_names(d->paramText);
-    m->param_names_ready[static_cast<size_t>(number)] = true;
-  }
-  const std::vector<std::string>& names = m->param_names[static_cast<size_t>(number)];
+  m->param_names.resize(static_cast<size_t>(m->event_count));
+  auto& parsed = m->param_names[static_cast<size_t>(number)];
+  if (!parsed) parsed = param_names(d->paramText);
+  const std::vector<std::string>& names = *parsed;
   int count = d->paramCount;
   ev.params.reserve(count > 0 ? static_cast<size_t>(count) : 0);
   for (int i = 0; i < count; ++i) {

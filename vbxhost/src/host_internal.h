@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,7 @@ struct Model {
   int prop_count = 0;
   int event_count = 0;
   // Each event's parameter names, parsed from its text on the first firing.
-  std::vector<std::vector<std::string>> param_names;
-  std::vector<bool> param_names_ready;
+  std::vector<std::optional<std::vector<std::string>>> param_names;
 };
 
 struct Library {

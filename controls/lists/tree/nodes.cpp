@@ -275,7 +275,7 @@ bool add_node(HCTL hctl, TreeData* d, const char* text, size_t textLen, bool* fi
       HGLOBAL t = d->hText ? GlobalReAlloc(d->hText, d->textUsed + len + 1, GMEM_MOVEABLE) : 0;
       if (!t) {
         *fired = true;
-      fire_error(hctl, count, TREE_ERR_MEMORY);
+        fire_error(hctl, count, TREE_ERR_MEMORY);
         return false;
       }
       d->hText = t;

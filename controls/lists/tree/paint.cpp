@@ -120,16 +120,9 @@ void size_list(HWND hwnd, TreeData* d) {
   if (d->rowHeight <= 0) {
     d->lastRow = -1;  // no row fits a height of 0 or less
   } else {
-    // The division is remembered: a tree lays out again and again at one size.
-    static int lastAvail = 0, lastHeight = 0, lastResult = 0;
-    if (avail != lastAvail || d->rowHeight != lastHeight) {
-      int last = avail / d->rowHeight;
-      if (avail % d->rowHeight < d->rowHeight / 4) --last;
-      lastAvail = avail;
-      lastHeight = d->rowHeight;
-      lastResult = last;
-    }
-    d->lastRow = static_cast<int16_t>(lastResult);
+    int last = avail / d->rowHeight;
+    if (avail % d->rowHeight < d->rowHeight / 4) --last;
+    d->lastRow = static_cast<int16_t>(last);
   }
   int range = d->displayed - d->lastRow;
   vert_set_range(d, range < 1 ? 0 : range);
