@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "failswitch.h"
 #include "handles.h"
 #include "kernel_internal.h"
 
@@ -108,14 +109,14 @@ using namespace w16;
 extern "C" {
 
 HGLOBAL GlobalAlloc(UINT uFlags, DWORD dwBytes) {
-  if (w16_should_fail("GlobalAlloc")) return 0;
+  if (w16::detail::should_fail("GlobalAlloc")) return 0;
   return alloc_block(uFlags, dwBytes);
 }
 
 HGLOBAL GlobalReAlloc(HGLOBAL hMem, DWORD dwBytes, UINT uFlags) {
   GlobalBlock* b = global_block(hMem);
   if (!b) return 0;
-  if (w16_should_fail("GlobalReAlloc")) return 0;
+  if (w16::detail::should_fail("GlobalReAlloc")) return 0;
   if (uFlags & GMEM_MODIFY) {
     if (uFlags & GMEM_MOVEABLE) b->flags |= GMEM_MOVEABLE;
     if ((uFlags & GMEM_DISCARDABLE) && moveable(b)) b->flags |= GMEM_DISCARDABLE;
@@ -162,7 +163,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL hMem, DWORD dwBytes, UINT uFlags) {
 LPVOID GlobalLock(HGLOBAL hMem) {
   GlobalBlock* b = global_block(hMem);
   if (!b || b->discarded) return nullptr;
-  if (w16_should_fail("GlobalLock")) return nullptr;
+  if (w16::detail::should_fail("GlobalLock")) return nullptr;
   return lock_live_block(b);
 }
 

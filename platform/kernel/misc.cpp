@@ -6,6 +6,17 @@
 
 #include <win16/ext_kernel.h>
 
+#include "../internal/failswitch.h"
+
+namespace w16::detail {
+
+// pending.size(): while 0 no call takes the lock or reaches the table.
+constinit std::atomic<std::size_t> g_armed{0};
+
+}  // namespace w16::detail
+
+using w16::detail::g_armed;
+
 namespace {
 
 struct Switches {
@@ -18,10 +29,9 @@ Switches& switches() {
   return *s;
 }
 
-// pending.size(): while 0 no call takes the lock or reaches the table.
-constinit std::atomic<size_t> g_armed{0};
+}  // namespace
 
-[[gnu::noinline]] BOOL take_switch(const char* what) {
+BOOL w16::detail::take_switch(const char* what) {
   Switches& s = switches();
   std::lock_guard<std::mutex> g(s.mu);
   auto it = s.pending.find(what);
@@ -30,6 +40,8 @@ constinit std::atomic<size_t> g_armed{0};
   g_armed.store(s.pending.size(), std::memory_order_relaxed);
   return TRUE;
 }
+
+namespace {
 
 alignas(16) unsigned char g_task_data[1024];
 
@@ -50,7 +62,7 @@ void w16_fail_next(const char* what, int count) {
 
 BOOL w16_should_fail(const char* what) {
   if (!what || g_armed.load(std::memory_order_relaxed) == 0) return FALSE;
-  return take_switch(what);
+  return w16::detail::take_switch(what);
 }
 
 void w16_fail_reset(void) {

@@ -440,11 +440,14 @@ void change_node_item(HCTL hctl, HWND hwnd, TreeData* d, int kind, int32_t v) {
     case 7: n[c].back = static_cast<uint32_t>(v); break;
     case 8: n[c].nodeIndex = static_cast<int16_t>(v); break;
   }
-  unlock_nodes(d);
   if (relaid) {
-    size_list(hwnd, d);
-    sync_scroll_pos(d);  // after the range has changed
+    // Only the displayed count changed: the range follows it, unless a whole
+    // layout is due anyway.
+    if (d->layoutPending) size_list(hwnd, d);
+    else set_range(d);
+    sync_scroll(d, n);  // after the range has changed
   }
+  unlock_nodes(d);
   err.fire(hctl);
   if (hidden) fire_error(hctl, c, TREE_ERR_HIDDEN);
   // The request names the current node: that is the node expanded or collapsed.

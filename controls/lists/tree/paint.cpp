@@ -120,11 +120,22 @@ void size_list(HWND hwnd, TreeData* d) {
   if (d->rowHeight <= 0) {
     d->lastRow = -1;  // no row fits a height of 0 or less
   } else {
-    int last = avail / d->rowHeight;
-    if (avail % d->rowHeight < d->rowHeight / 4) --last;
-    d->lastRow = static_cast<int16_t>(last);
+    // The height and the row height seldom change between layouts: the last
+    // division is kept.
+    static int lastAvail = -1, lastHeight = 0, lastRow = 0;
+    if (avail != lastAvail || d->rowHeight != lastHeight) {
+      lastAvail = avail;
+      lastHeight = d->rowHeight;
+      lastRow = avail / d->rowHeight;
+      if (avail % d->rowHeight < d->rowHeight / 4) --lastRow;
+    }
+    d->lastRow = static_cast<int16_t>(lastRow);
   }
-  int range = d->displayed - d->lastRow;
+  set_range(d);
+}
+
+void set_range(TreeData* d) {
+  const int range = d->displayed - d->lastRow;
   vert_set_range(d, range < 1 ? 0 : range);
 }
 

@@ -301,6 +301,8 @@ void get_pic_leaf(HCTL hctl);
 void builtin_pic_sizes(TreeData* d);
 void size_list(HWND hwnd, HCTL hctl);
 void size_list(HWND hwnd, TreeData* d);
+// The scroll range of the displayed count and the laid-out rows.
+void set_range(TreeData* d);
 void paint_ctrl(HWND hwnd, HCTL hctl, HDC hdc);
 void paint_border(HWND hwnd, HCTL hctl, HDC hdc);
 // Right edge of the row area (the scroll bar excluded when it is needed).

@@ -98,6 +98,27 @@ TEST_F(LayoutTest, ScrollRangeAndScrollBar) {
   EXPECT_FALSE(IsWindowVisible(data()->scrollBar));
 }
 
+// A Level that hides or shows the last node moves the range by one; after a resize
+// not yet laid out by a paint it lays the rows out for the new height.
+TEST_F(LayoutTest, LevelThatHidesOrShowsANodeMovesTheRange) {
+  std::vector<std::string> t(20, "n");
+  add(t);
+  idle();
+  set(TP_LEVEL, 2);
+  TreeData* d = data();
+  int lo = -1, hi = -1;
+  GetScrollRange(d->scrollBar, SB_CTL, &lo, &hi);
+  EXPECT_EQ(d->displayed, 19);
+  EXPECT_EQ(hi, 9);
+  EXPECT_EQ(d->scrollMax, 9);
+  MoveWindow(hwnd(), 0, 0, 202, 102, FALSE);  // no paint yet: the layout is pending
+  set(TP_LEVEL, 1);
+  d = data();
+  EXPECT_EQ(d->lastRow, 5);
+  GetScrollRange(d->scrollBar, SB_CTL, &lo, &hi);
+  EXPECT_EQ(hi, 15);  // 20 displayed - last row 5
+}
+
 TEST_F(LayoutTest, ScrollBarTestDoesNotWrapWithThousandsOfRows) {
   set(TP_HEIGHTOFFSET, 1);  // 20-pixel rows: 3277 rows are 65540 pixels
   for (int i = 0; i < 3277; ++i) vbx::call_method(tree_, HMETHOD_ADDITEM, vbx::Value::of(std::string("n")));
