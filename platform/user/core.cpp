@@ -157,8 +157,8 @@ ATOM user_register_system_class(const WNDCLASS& wc) {
 // Destroyed windows stay readable until the outermost message loop runs again, so
 // that code holding a Window* across a message can still ask window_alive().
 void free_graveyard() {
+  if (g_message_depth > 0) return;
   UserState& s = S();
-  if (s.depth > 0) return;
   for (Window* w : s.graveyard) delete w;
   s.graveyard.clear();
 }
@@ -361,10 +361,9 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!proc) return 0;
-  UserState& s = S();
-  ++s.depth;
+  ++g_message_depth;
   LRESULT r = proc(hwnd, msg, wp, lp);
-  --s.depth;
+  --g_message_depth;
   return r;
 }
 

@@ -40,7 +40,6 @@ struct UserState {
   std::vector<WindowClass*> classes;   // application classes
   std::vector<WindowClass*> system_classes;
   std::vector<Window*> graveyard;      // destroyed, freed when no message is being handled
-  int depth = 0;                       // nesting of message handling
 
   std::deque<MSG> posted;
   std::deque<RawInput> input;
@@ -74,6 +73,8 @@ struct UserState {
 };
 
 UserState& S();
+// Nesting of message handling (window procedures called through CallWindowProc).
+inline constinit int g_message_depth = 0;
 DWORD now_ms32();
 
 extern int g_pressed_box;  // caption box held down (HTMINBUTTON / HTMAXBUTTON), else 0
