@@ -25,6 +25,8 @@ VXAPI void DRAWBITMAPRECT(HDC hdc, HBITMAP bmp, const RECT* r) {
 VXAPI void PAINTTHUMB(HCTL hctl, HDC hdc) {
   if (hdc) paint_thumb(hctl, hdc);
 }
+// The size of PictureBack's bitmap, 0 by 0 when it is none.
+VXAPI void RECALCPICTURE(HCTL hctl) { recalc_picture(hctl); }
 
 #define TRACK_EXPORT(NAME, paint, horz)                              \
   VXAPI void NAME(HCTL hctl, HDC hdc, const RECT* inner) {           \

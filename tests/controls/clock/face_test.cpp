@@ -1,5 +1,9 @@
 // The face: the layout of the square face, the analog hands and numbers, the
 // digital text in each format, and the time set by the mouse.
+#include <vxreal.h>
+
+#include <cmath>
+
 #include "fixture.h"
 
 namespace clock_test {
@@ -127,6 +131,64 @@ TEST_F(FaceTest, DigitalFormats) {
   set(CP_CLOCKXOFFSET, 10);
   set(CP_CLOCKYOFFSET, -3);
   EXPECT_TRUE(shows_text("-5:03 AM", 10, -3));
+}
+
+// The dial numbers stand on a circle around the client centre, of radius half
+// the face's right coordinate less the number height, plus NumberOffset; the
+// pivot's offsets do not move them. The clock's red ink is compared with the
+// numbers drawn alone in their boxes.
+TEST_F(FaceTest, DialNumbersAroundTheClientCentre) {
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  struct Row {
+    int w, h, numberOffset, xOffset, military;
+  } rows[] = {{100, 100, 0, 0, 0}, {120, 100, 0, 0, 0}, {120, 100, 0, 10, 0}, {100, 120, 7, 0, 0}, {140, 140, 0, 0, 1}};
+  fixed_analog(0, 0, 0);
+  set(CP_INCLUDESECONDS, 0);
+  set(CP_FORECOLOR, kRed);
+  for (const Row& r : rows) {
+    MoveWindow(hwnd(), 10, 10, r.w, r.h, TRUE);
+    set(CP_NUMBEROFFSET, r.numberOffset);
+    set(CP_CLOCKXOFFSET, r.xOffset);
+    set(CP_MILITARYTIME, r.military);
+    const int faceRight = data()->face[2];
+    set(CP_HOURSIZE, -(faceRight / 4));  // hands of no length
+    set(CP_MINUTESIZE, -(r.w / 3));
+    idle();
+
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, r.w, r.h);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    const RECT all = {0, 0, static_cast<int16_t>(r.w), static_cast<int16_t>(r.h)};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(mem, TRANSPARENT);
+    SetTextColor(mem, kRed);
+    const DWORD extent = GetTextExtent(mem, "12", 2);
+    const int tw = LOWORD(extent) + 2, th = HIWORD(extent) + 4;
+    const int radius = faceRight / 2 - th + r.numberOffset;
+    for (int n = 1; n <= (r.military ? 24 : 12); ++n) {
+      const int p = r.military ? n % 24 * 15 : n % 12 * 30;
+      const vx::real a = (p + 90) % 360 * vx::rconst(vxclock::DEGTORAD);
+      const int x = r.w / 2 - vx::rtrunc(radius * std::cos(a)), y = r.h / 2 - vx::rtrunc(radius * std::sin(a));
+      RECT box = {static_cast<int16_t>(x - tw / 2), static_cast<int16_t>(y - th / 2 + 1),
+                  static_cast<int16_t>(x + tw / 2), static_cast<int16_t>(y + th / 2 + 1)};
+      const std::string text = std::to_string(n);
+      DrawText(mem, text.c_str(), -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    int ink = 0, differ = 0;
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        const bool want = GetPixel(mem, x, y) == kRed;
+        ink += want;
+        differ += want != (vxtest::read_pixel(hwnd(), x, y) == kRed);
+      }
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(0, screen);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(differ, 0) << r.w << "x" << r.h << " offsets " << r.numberOffset << ", " << r.xOffset;
+  }
 }
 
 // Presses around the pivot (50, 50) of a 100 by 100 clock.

@@ -197,9 +197,21 @@ TEST_F(SlideTest, ExportsRefuseBadHandles) {
   reinterpret_cast<void (*)(HCTL, HDC, const RECT*, int)>(fn("PAINTBORDER"))(bad, dc, &r, 2);
   reinterpret_cast<void (*)(HDC, HBITMAP, int, int)>(fn("DRAWBITMAP"))(dc, 0x5555, 0, 0);
   reinterpret_cast<void (*)(HDC, HBITMAP, const RECT*)>(fn("DRAWBITMAPRECT"))(0, data()->thumbBitmap, &r);
+  const auto recalc = reinterpret_cast<void (*)(HCTL)>(fn("RECALCPICTURE"));
+  ASSERT_NE(recalc, nullptr);
+  recalc(bad);
+  // With a good handle it measures PictureBack again.
+  const HPIC pic = load_bmp(30, 8, [](int, int) { return 0; });
+  set(SP_PICTUREBACK, pic);
+  data()->backWidth = data()->backHeight = 0;
+  recalc(control());
+  EXPECT_EQ(data()->backWidth, 30);
+  EXPECT_EQ(data()->backHeight, 8);
   ReleaseDC(hwnd(), dc);
   dlclose(lib);
   EXPECT_EQ(get(SP_VALUE), 0);
+  set(SP_PICTUREBACK, 0);
+  vbx::free_picture(pic);
 }
 
 TEST_F(SlideTest, FontIsKeptNotOwned) {

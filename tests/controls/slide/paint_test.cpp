@@ -161,6 +161,46 @@ TEST_F(PaintTest, RulerTicksBetweenLabels) {
   EXPECT_EQ(pixel(47, 34, s), kWhite);
 }
 
+TEST_F(PaintTest, VerticalRulerCountsFromTheBottom) {
+  // 60 by 320: a track of 300 from the inner bottom at 310; with ShowMax 5 and
+  // ShowDivisions 1 the labels 1 to 4 stand at 250, 190, 130 and 70, each centred
+  // across the inner width in a box as high as its text plus 4.
+  constexpr COLORREF kRed = 0x000000FF;
+  const HCTL s = bare(60, 320, SLIDE_VERT);
+  set(SP_SLIDERTYPE, TYPE_RULER, s);
+  set(SP_SHOWMAX, 5, s);
+  set(SP_SHOWDIVISIONS, 1, s);
+  set(SP_FORECOLOR, kRed, s);
+  repaint(s);
+  HDC screen = GetDC(0);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 60, 320);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  const RECT all = {0, 0, 60, 320};
+  FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(mem, TRANSPARENT);
+  SetTextColor(mem, kRed);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string text = std::to_string(k);
+    const int y = 310 - 60 * k, half = HIWORD(GetTextExtent(mem, text.c_str(), 1)) / 2;
+    RECT box = {10, static_cast<int16_t>(y - half - 2), 50, static_cast<int16_t>(y + half + 2)};
+    DrawText(mem, text.c_str(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  }
+  int ink = 0, differ = 0;
+  for (int y = 10; y < 310; ++y)
+    for (int x = 10; x < 50; ++x) {
+      const bool want = GetPixel(mem, x, y) == kRed;
+      ink += want;
+      differ += want != (pixel(x, y, s) == kRed);
+    }
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(0, screen);
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST_F(PaintTest, PictureTilesWithAShortLastTile) {
   auto colour = [](int x, int y) -> COLORREF { return RGB(4 * x, 4 * y, 100); };
   const HPIC wide = load_bmp(60, 20, colour);
