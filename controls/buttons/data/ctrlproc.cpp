@@ -93,11 +93,15 @@ void hover(HCTL hctl, LPARAM lp) {
   if (b) HOSTFIREEVENT(hctl, static_cast<WORD>(DE_MOUSELEFT + b - 1), nullptr);
 }
 
+// PictureLeft, PictureRight, PictureCenter, each field cleared before its
+// picture is freed; the block is fetched again after each host call.
 void destroy(HCTL hctl) {
-  NavBarData* d = data(hctl);
-  for (NavPicture* p : {&d->left, &d->right, &d->center}) {
-    const HPIC pic = p->picture;
-    p->picture = 0;
+  for (int n : {DB_LEFT, DB_RIGHT, DB_CENTER}) {
+    NavBarData* d = data(hctl);
+    if (!d) return;
+    NavPicture& p = button_picture(d, n);
+    const HPIC pic = p.picture;
+    p.picture = 0;
     if (pic) HOSTFREEPICTURE(pic);
   }
 }

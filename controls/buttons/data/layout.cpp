@@ -30,26 +30,29 @@ VXAPI void SIZEBUTTONS(HCTL hctl, HWND hwnd) {
     return RECT{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
                 static_cast<int16_t>(bottom)};
   };
-  RECT& left = button_rect(d, DB_LEFT);
-  RECT& right = button_rect(d, DB_RIGHT);
-  left = box(l, t, l + (three(d) ? w / 3 : w / 2) + 1, b);
+  // Each picture is placed as soon as its button is laid out; the block is
+  // fetched again after each placement, which calls the host.
+  const bool all = three(d);
+  const RECT left = box(l, t, l + (all ? w / 3 : w / 2) + 1, b);
+  const RECT right = box(all ? r - w / 3 - 1 : left.right - 1, t, r, b);
+  button_rect(d, DB_LEFT) = left;
   PLACEPICTURE(hctl, DB_LEFT);
-  right = box(three(d) ? r - w / 3 - 1 : left.right - 1, t, r, b);
+  if (!(d = data(hctl))) return;
+  button_rect(d, DB_RIGHT) = right;
   PLACEPICTURE(hctl, DB_RIGHT);
-  if (three(d)) {
-    button_rect(d, DB_CENTER) = box(left.right - 1, t, right.left + 1, b);
-    PLACEPICTURE(hctl, DB_CENTER);
-  }
+  if (!all || !(d = data(hctl))) return;
+  button_rect(d, DB_CENTER) = box(left.right - 1, t, right.left + 1, b);
+  PLACEPICTURE(hctl, DB_CENTER);
 }
 
 VXAPI void PLACEPICTURE(HCTL hctl, WORD button) {
   NavBarData* d = data(hctl);
   if (!d || button < DB_LEFT || button > DB_RIGHT) return;
-  NavPicture& p = button_picture(d, button);
   PICTUREINFO info{};
-  vx::read_picture(p.picture, &info);
+  vx::read_picture(button_picture(d, button).picture, &info);
   d = data(hctl);
   if (!d) return;
+  NavPicture& p = button_picture(d, button);
   int w, h;
   vx::real ratio = 1;
   if (info.type == PICTYPE_BITMAP) {

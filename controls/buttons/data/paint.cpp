@@ -25,6 +25,7 @@ VXAPI void PAINTARROWS(const NavBarData* d, HCTL hctl, HDC hdc, const RECT* rect
   const int s = d->pressed == button ? 1 : 0;
   const int a = d->arrowSize == 0 ? (H - d->bevelSize) / 4 : ((H - d->bevelSize) / 8) * 3;
   if (a <= 0) return;  // a button too low for arrows draws none
+  const bool next = next_style(d);  // the record is not read after the host call below
   const COLORREF colour = disabled(d, button) ? DATA_GREY : GETCONTROLCOLOR(hctl, DP_ARROWCOLOR);
   vx::ScopedBrush brush(hdc, colour);
   vx::Selected pen(hdc, GetStockObject(NULL_PEN));
@@ -32,7 +33,7 @@ VXAPI void PAINTARROWS(const NavBarData* d, HCTL hctl, HDC hdc, const RECT* rect
   const int e = std::max(2, W / 8);
   auto depth = [a](int q) { return q >= a ? (q / a) * a : q; };
   using vx::pt;
-  if (!next_style(d)) {
+  if (!next) {
     // Arrows pointing left: first record, previous records, previous record.
     const int dd = depth((W + 3) / 3);
     auto arrow = [&](int x0) { shape(hdc, {pt(x0, cy), pt(x0 + dd, cy - a), pt(x0 + dd, cy + a)}); };
@@ -107,10 +108,10 @@ VXAPI void PAINTNAVBUTTONS(HCTL hctl, HDC hdc) {
   const NavBarData* d = data(hctl);
   if (!d || !hdc) return;
   const HPEN grey = CreatePen(PS_SOLID, 1, DATA_GREY);
-  const HPEN border = CreatePen(PS_SOLID, 1, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
-  const HGDIOBJ old = border ? SelectObject(hdc, border) : 0;
   const RECT left = d->button[0], center = d->button[1], right = d->button[2];
   const bool all = three(d);
+  const HPEN border = CreatePen(PS_SOLID, 1, GETCONTROLCOLOR(hctl, DP_BORDERCOLOR));
+  const HGDIOBJ old = border ? SelectObject(hdc, border) : 0;
   PAINTNAVBUTTON(hctl, hdc, &left, DB_LEFT, grey, border);
   if (all) PAINTNAVBUTTON(hctl, hdc, &center, DB_CENTER, grey, border);
   PAINTNAVBUTTON(hctl, hdc, &right, DB_RIGHT, grey, border);
