@@ -66,7 +66,7 @@ struct DialogBinding {
 
 // The messages a dialog control answers alike: WM_NCCREATE's guard rule (the
 // caller writes its start values and passes the message on), WM_DESTROY's end
-// of a running dialog and its strings freed, HM_CREATED, Action
+// of a running dialog and its strings freed, HM_CREATED, HM_CHECKPROPERTY, Action
 // (HM_SETPROPERTY for actionProp) and the String properties, the help
 // message and "(About)". True when the message is answered, with
 // *result; false for the control's own handling or HOSTDEFCONTROLPROC.

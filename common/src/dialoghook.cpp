@@ -92,6 +92,9 @@ bool dialog_message(const DialogBinding& b, WORD actionProp, WORD aboutProp, HCT
       if (HOSTMODE() == HOSTMODE_DESIGN) return false;
       *result = 0;
       return true;
+    case HM_CHECKPROPERTY:  // no picture properties: every value is accepted here
+      *result = 0;
+      return true;
     case HM_SETPROPERTY:
       for (size_t i = 0; i < b.stringCount; ++i)
         if (wp == b.strings[i].prop) {

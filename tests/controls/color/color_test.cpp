@@ -37,6 +37,8 @@ TEST_F(ColorTest, Model) {
     EXPECT_NE(vxtest::library_symbol("VXCOLOR.VBX", name), nullptr) << name;
 }
 
+TEST_F(ColorTest, HostMessagesAnsweredOrPassedOn) { check_host_messages("VXCOLOR.VBX", "COLORCTRLPROC", KP_COLOR); }
+
 TEST_F(ColorTest, StartValues) {
   const std::pair<int, int64_t> starts[] = {{KP_BACKCOLOR, 0xFFFFFF}, {KP_ACTION, 0},        {KP_COLOR, 0xFFFFFF},
                                             {KP_DIALOGUELEFT, -1},    {KP_DIALOGUETOP, -1}, {KP_FLAGS, 0},

@@ -43,6 +43,8 @@ TEST_F(FileTest, Model) {
     EXPECT_NE(vxtest::library_symbol("VXFILE.VBX", name), nullptr) << name;
 }
 
+TEST_F(FileTest, HostMessagesAnsweredOrPassedOn) { check_host_messages("VXFILE.VBX", "FILECTRLPROC", XP_DIALOGUELEFT); }
+
 TEST_F(FileTest, StartValues) {
   const std::pair<int, int64_t> starts[] = {{XP_BACKCOLOR, 0xFFFFFF}, {XP_ACTION, 0},          {XP_DIALOGUELEFT, -1},
                                             {XP_DIALOGUETOP, -1},     {XP_SHOWHELP, 0},        {XP_HIDEREADONLY, 0},

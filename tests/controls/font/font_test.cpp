@@ -46,6 +46,8 @@ TEST_F(FontTest, Model) {
     EXPECT_NE(vxtest::library_symbol("VXFONT.VBX", name), nullptr) << name;
 }
 
+TEST_F(FontTest, HostMessagesAnsweredOrPassedOn) { check_host_messages("VXFONT.VBX", "FONTCTRLPROC", FP_FONTSIZE); }
+
 TEST_F(FontTest, StartValues) {
   const std::pair<int, int64_t> starts[] = {{FP_BACKCOLOR, 0xFFFFFF}, {FP_ACTION, 0},       {FP_TEXTCOLOR, 0},
                                             {FP_DIALOGUELEFT, -1},    {FP_DIALOGUETOP, -1}, {FP_SHOWHELP, 0},

@@ -6,6 +6,7 @@
 
 #include <win16/ext_commdlg.h>
 #include <win16/ext_dialog.h>
+#include <win16/ext_kernel.h>
 
 #include <dlfcn.h>
 
@@ -32,6 +33,38 @@ inline UINT call_hook(const char* file, const char* hook, HWND dialog, UINT msg,
   EXPECT_NE(fn, nullptr) << hook;
   return fn ? fn(dialog, msg, wp, lp) : 0;
 }
+
+// The messages that a control procedure called directly hands on to
+// HOSTDEFCONTROLPROC: the host's entry is wrapped for the calls.
+class PassedOn {
+ public:
+  explicit PassedOn(const char* file, const char* procName)
+      : proc_(reinterpret_cast<Proc>(library_symbol(file, procName))) {}
+  std::vector<WORD> operator()(HCTL hctl, HWND hwnd, std::initializer_list<std::pair<WORD, WPARAM>> msgs) {
+    std::vector<WORD> out;
+    EXPECT_NE(proc_, nullptr);
+    void* ds = w16_task_data_segment();
+    if (!proc_ || !ds) return out;
+    host_ = hostdispatch_read(ds);
+    const WORD offsetWord = hostdispatch_offset_word(ds);
+    seen_ = &out;
+    hostdispatch_publish(ds, wrapper, offsetWord);
+    for (auto [msg, wp] : msgs) proc_(hctl, hwnd, msg, wp, 0);
+    hostdispatch_publish(ds, host_, offsetWord);
+    seen_ = nullptr;
+    return out;
+  }
+
+ private:
+  using Proc = LRESULT (*)(HCTL, HWND, WORD, WPARAM, LPARAM);
+  static intptr_t wrapper(WORD op, const intptr_t* args) {
+    if (op == HOSTOP_DEFCONTROLPROC && seen_) seen_->push_back(static_cast<WORD>(args[2]));
+    return host_(op, args);
+  }
+  Proc proc_;
+  static inline HOSTDISPATCHPROC host_ = nullptr;
+  static inline std::vector<WORD>* seen_ = nullptr;
+};
 
 class DialogTest : public ControlTest {
  protected:
@@ -114,6 +147,17 @@ class DialogTest : public ControlTest {
       EXPECT_EQ(r.left, c.x < 0 ? 640 / 2 - (r.right - r.left) / 2 : c.x) << c.left;
       EXPECT_EQ(r.top, c.y < 0 ? 480 / 2 - (r.bottom - r.top) / 2 : c.y) << c.top;
     }
+  }
+
+  // Property checks and texts are answered by the control procedure `proc` of `file`
+  // (no picture properties), so is HM_CREATED at run time; the rest goes on
+  // to HOSTDEFCONTROLPROC. `prop` is a plain property of the control.
+  void check_host_messages(const char* file, const char* proc, WORD prop) {
+    PassedOn passed(file, proc);
+    EXPECT_EQ(passed(control_, hwnd(),
+                     {{HM_CHECKPROPERTY, 1}, {HM_CHECKPROPERTY, prop}, {HM_GETPROPERTYTEXT, prop}, {HM_CREATED, 0},
+                      {HM_LOADED, 0}, {HM_SETPROPERTY, prop}, {HM_PROPERTYPOPUP, prop}}),
+              (std::vector<WORD>{HM_LOADED, HM_SETPROPERTY, HM_PROPERTYPOPUP}));
   }
 
   // The one message box asked for is the warning with this text, owned by the control.
