@@ -365,4 +365,32 @@ TEST_F(MainWindowTest, AFailedScheduleOpeningLeavesSchedOpenFalse) {
   EXPECT_TRUE(main_->sched_open());
 }
 
+// Every label of every demonstration lies inside the window that holds it:
+// a label that takes its text's size must not run past its form's edge.
+TEST_F(MainWindowTest, EveryLabelFitsInsideItsParent) {
+  std::vector<std::string> outside;
+  for (const char* cls : demo::kToolForms) {
+    std::unique_ptr<cl::Form> f = demo::create_demo_form(cls, *app_, main_);
+    f->show();
+    w16_run_until_idle();
+    RECT client;
+    GetClientRect(f->handle(), &client);
+    std::vector<const cl::WinControl*> parents{f.get()};
+    while (!parents.empty()) {
+      const cl::WinControl* p = parents.back();
+      parents.pop_back();
+      const int width = p == f.get() ? client.right : p->width();
+      const int height = p == f.get() ? client.bottom : p->height();
+      for (const cl::Component* c : p->children()) {
+        if (auto* w = dynamic_cast<const cl::WinControl*>(c)) parents.push_back(w);
+        if (dynamic_cast<const cl::Label*>(c) && (c->left() < 0 || c->left() + c->width() > width || c->top() < 0 ||
+                                                  c->top() + c->height() > height))
+          outside.push_back(std::string(cls) + " " + c->name());
+      }
+    }
+    if (f->style() == cl::Form::Style::MdiChild) main_->sched_closed();
+  }
+  EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+}
+
 }  // namespace
