@@ -110,6 +110,23 @@ TEST_F(DatePaintTest, BandBehindTitleOrHeader) {
   EXPECT_EQ(pixel(3, 18 + 36 - 2), kSilver);
 }
 
+// The title box runs from (12, 18) to (138, 36), s = 8: the left triangle has
+// its corners at (13, 27), (21, 19), (21, 35), the right one its tip at
+// (136, 27); both filled with TitleColor inside the context's black pen.
+TEST_F(DatePaintTest, TitleButtonTriangles) {
+  set(DP_BORDERCOLOR, 0x008000);
+  set(DP_TITLECOLOR, kRed);
+  set(DP_TITLEALIGN, 3);
+  struct Row {
+    int x, y;
+    COLORREF c;
+  } rows[] = {{12, 27, 0x008000}, {13, 27, 0}, {15, 27, kRed},      {21, 19, 0},  {21, 35, 0},
+              {22, 27, kSilver},  {134, 27, kRed}, {136, 27, 0}, {137, 27, 0x008000}};
+  for (const Row& r : rows) EXPECT_EQ(pixel(r.x, r.y), r.c) << r.x << "," << r.y;
+  set(DP_TITLEALIGN, 2);
+  EXPECT_EQ(pixel(15, 27), kSilver);
+}
+
 TEST_F(DatePaintTest, OverLongNamesAreCut) {
   set(DP_MONTH, 1);
   set_text(DP_MONTHNAMES, std::string(1500, 'N'));

@@ -129,6 +129,27 @@ TEST_F(PaintTest, DateTextAndNeighbourDays) {
   EXPECT_EQ(pixel(2, 36), kWhite);
 }
 
+// Client 337 by 285: W = 47, H = 35, x0 = 4; the triangles' tips lie on row
+// 19. Left ones point at L + 9 (the year part's at L + 8, so x0 + 4 * W + 10),
+// right ones at R - 9; the fill leaves the right-hand tips open.
+TEST_F(PaintTest, TitleButtonTriangles) {
+  MoveWindow(hwnd(), 10, 10, 337, 285, TRUE);
+  set(MP_TITLEBUTTONS, 1);
+  set(MP_TITLETEXTCOLOR, 0x0000FF);
+  struct Row {
+    int type, x;
+    bool filled;
+  } rows[] = {{0, 12, false},  {0, 13, true},   {0, 323, true},  {0, 324, false},  // part 4..333
+              {1, 12, false},  {1, 13, true},   {1, 181, true},  {1, 182, false},  // month part 4..191
+              {1, 201, false}, {1, 202, true},  {1, 323, true},  {1, 324, false}}; // year part 194..333
+  for (const Row& r : rows) {
+    set(MP_TITLETYPE, r.type);
+    EXPECT_EQ(pixel(r.x, 19) == 0x0000FF, r.filled) << "TitleType " << r.type << " at x " << r.x;
+  }
+  set(MP_TITLEBUTTONS, 0);
+  EXPECT_EQ(pixel(202, 19), kSilver);
+}
+
 TEST_F(PaintTest, BorderPainterRings) {
   void* lib = dlopen((vbx::library_dir() + "/VXMONTH.VBX").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
   ASSERT_NE(lib, nullptr);
