@@ -31,17 +31,17 @@ void notify_parent(HWND hwnd, HCTL hctl, LPARAM lp, WORD event) {
       if (d->children[i] != child) continue;
       --d->childCount;
       if (d->fonts[i]) DeleteObject(d->fonts[i]);
+      // The sort keys stay where they are: the next sort takes them afresh.
       for (int j = i; j + 1 < VX_SIZE_CHILDREN; ++j) {
         d->children[j] = d->children[j + 1];
         d->fonts[j] = d->fonts[j + 1];
-        d->keys[j] = d->keys[j + 1];
         d->baseHeights[j] = d->baseHeights[j + 1];
         d->baseFontHeights[j] = d->baseFontHeights[j + 1];
       }
       const int end = VX_SIZE_CHILDREN - 1;
       d->children[end] = 0;
       d->fonts[end] = 0;
-      d->keys[end] = d->baseHeights[end] = d->baseFontHeights[end] = 0;
+      d->baseHeights[end] = d->baseFontHeights[end] = 0;
       break;
     }
     InvalidateRect(hwnd, nullptr, FALSE);

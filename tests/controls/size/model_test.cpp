@@ -100,9 +100,14 @@ TEST_F(SizeModel, ChildRemovalSearchesTheWholeListAndEmptiesTheFreedEnd) {
   DestroyWindow(kids[127]);            // the last entry
   EXPECT_EQ(data()->childCount, 127);
   EXPECT_EQ(data()->children[127], 0);
+  for (int i = 0; i < 128; ++i) data()->keys[i] = static_cast<int16_t>(1000 + i);
+  data()->baseHeights[4] = 44;
   DestroyWindow(kids[3]);
   EXPECT_EQ(data()->childCount, 126);
   EXPECT_EQ(data()->children[3], kids[4]);
+  EXPECT_EQ(data()->baseHeights[3], 44);  // the entry's fields close up with it
+  EXPECT_EQ(data()->keys[3], 1003);       // the sort keys do not move
+  EXPECT_EQ(data()->keys[127], 1127);
   EXPECT_EQ(data()->children[126], 0);
   for (int i = 0; i < 127; ++i)
     if (i != 3) DestroyWindow(kids[i]);
