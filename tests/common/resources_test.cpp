@@ -177,5 +177,19 @@ TEST_F(ResourceTest, AboutDialogTemplate) { each_library(expect_about_template);
 
 TEST_F(ResourceTest, PalettePicturesAndIcon) { each_library(expect_pictures); }
 
+// Every event parameter is passed as a far pointer: two words each.
+TEST_F(ResourceTest, EventParametersTakeTwoWordsEach) {
+  each_library([](ResourceTest&, const Library&, HINSTANCE) {
+    for (const std::string& name : vbx::model_names()) {
+      const CONTROLMODEL* m = vbx::find_model(name);
+      ASSERT_NE(m, nullptr) << name;
+      for (const EVENTDESC* const* e = m->events; e && *e; ++e) {
+        if (IS_STDEVENT(*e)) continue;
+        EXPECT_EQ((*e)->paramWords, 2 * (*e)->paramCount) << name << " " << (*e)->name;
+      }
+    }
+  });
+}
+
 }  // namespace
 }  // namespace frame_test
