@@ -57,8 +57,10 @@ void draw_item(HWND hwnd, Button* live, HDC hdc, UINT action) {
   SendMessage(parent, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
 }
 
-void draw_text(HWND hwnd, HDC hdc, const std::string& text, RECT r, UINT fmt, bool focus) {
-  SetBkMode(hdc, TRANSPARENT);
+// Push buttons draw their text on the face; check boxes and radio buttons in the
+// background mode and colour that the parent's WM_CTLCOLOR answer left.
+void draw_text(HWND hwnd, HDC hdc, const std::string& text, RECT r, UINT fmt, bool focus, bool on_face) {
+  if (on_face) SetBkMode(hdc, TRANSPARENT);
   bool enabled = IsWindowEnabled(hwnd);
   COLORREF old = SetTextColor(hdc, enabled ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT));
   RECT calc = r;
@@ -125,7 +127,7 @@ void paint_push(HWND hwnd, Button* b, HDC hdc, DWORD style) {
   if (pushed) OffsetRect(&text_rc, 1, 1);
   SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
   draw_text(hwnd, hdc, window_text(hwnd), text_rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-            (b->state & BST_FOCUS) != 0);
+            (b->state & BST_FOCUS) != 0, true);
 }
 
 // The 13 by 13 check box square with an X when checked.
@@ -223,7 +225,7 @@ void paint_check_or_radio(HWND hwnd, Button* b, HDC hdc, DWORD style) {
     text_rc.left = static_cast<int16_t>(glyph + 4);
   }
   draw_text(hwnd, hdc, window_text(hwnd), text_rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-            (b->state & BST_FOCUS) != 0);
+            (b->state & BST_FOCUS) != 0, false);
   SelectObject(hdc, old_font);
 }
 

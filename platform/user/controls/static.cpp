@@ -98,7 +98,7 @@ void paint(HWND hwnd, Static* s, HDC hdc) {
       break;
   }
   if (style & SS_NOPREFIX) fmt |= DT_NOPREFIX;
-  SetBkMode(hdc, TRANSPARENT);
+  // The text in the background mode and colour that the parent's WM_CTLCOLOR answer left.
   if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   if (!text.empty()) DrawText(hdc, text.c_str(), -1, &rc, fmt);
   SelectObject(hdc, old_font);
