@@ -114,6 +114,37 @@ TEST_F(StaticTest, RectanglesFramesAndText) {
   rec().ctl_brush = 0;
 }
 
+// Text statics, check boxes and radio buttons draw their text in the background
+// that the parent's WM_CTLCOLOR answer left; push buttons on their face.
+TEST_F(StaticTest, TextInTheBackgroundTheParentLeft) {
+  rec().ctl_brush = CreateSolidBrush(RGB(0, 0, 255));
+  rec().ctl_text = RGB(255, 255, 0);
+  rec().ctl_bk_mode = OPAQUE;
+  rec().ctl_bk = RGB(255, 0, 0);
+  struct Case {
+    const char* cls;
+    DWORD style;
+    bool opaque;
+  } cases[] = {{"STATIC", SS_LEFT, true}, {"BUTTON", BS_AUTOCHECKBOX, true},
+               {"BUTTON", BS_AUTORADIOBUTTON, true}, {"BUTTON", BS_PUSHBUTTON, false}};
+  int id = 10;
+  for (const Case& c : cases) {
+    HWND w = child(c.cls, "Hi", c.style, 10, 40, 80, 24, id++);
+    w16_run_until_idle();
+    int red = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 80; ++x) red += pixel(w, x, y) == RGB(255, 0, 0);
+    EXPECT_EQ(red > 0, c.opaque) << c.cls << " " << c.style << ": " << red;
+    if (c.opaque) {
+      EXPECT_EQ(pixel(w, 78, 22), RGB(0, 0, 255)) << c.cls << " " << c.style;
+    }
+    DestroyWindow(w);
+  }
+  rec().ctl_bk_mode = TRANSPARENT;
+  DeleteObject(rec().ctl_brush);
+  rec().ctl_brush = 0;
+}
+
 TEST_F(StaticTest, IconStaticSizesItselfToTheIcon) {
   HWND s = CreateWindow("STATIC", IDI_HAND, WS_CHILD | WS_VISIBLE | SS_ICON, 10, 10, 5, 5, parent, HMENU(1), 0,
                         nullptr);

@@ -31,6 +31,8 @@ struct Record {
   std::vector<std::pair<HWND, int>> ctlcolors;  // (control, CTLCOLOR_ type)
   HBRUSH ctl_brush = 0;                          // answered to WM_CTLCOLOR when set
   COLORREF ctl_text = 0;
+  int ctl_bk_mode = TRANSPARENT;                 // with the brush: OPAQUE also sets ctl_bk
+  COLORREF ctl_bk = 0;
   bool ctl_brush_for_fields = true;              // also for edits and lists
 };
 
@@ -58,7 +60,8 @@ inline LRESULT CALLBACK parent_proc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
       if (rec().ctl_brush && (rec().ctl_brush_for_fields ||
                               (HIWORD(lp) != CTLCOLOR_EDIT && HIWORD(lp) != CTLCOLOR_LISTBOX))) {
         SetTextColor(HDC(wp), rec().ctl_text);
-        SetBkMode(HDC(wp), TRANSPARENT);
+        SetBkMode(HDC(wp), rec().ctl_bk_mode);
+        if (rec().ctl_bk_mode == OPAQUE) SetBkColor(HDC(wp), rec().ctl_bk);
         return rec().ctl_brush;
       }
       return DefWindowProc(h, m, wp, lp);
