@@ -78,10 +78,12 @@ void repeat_tick(HCTL hctl, HWND hwnd) {
     KillTimer(hwnd, CLIP_TIMER);
     d->firstTick = 0;
     // RepeatRate set to 0 while the button was held ends the repeat.
-    if (d->repeatRate <= 0 || !SetTimer(hwnd, CLIP_TIMER, static_cast<UINT>(1000 / d->repeatRate), nullptr)) {
+    if (d->repeatRate <= 0) {
       d->repeating = 0;
       return;
     }
+    // A refused re-arm still clicks for this tick; no repeat follows.
+    if (!SetTimer(hwnd, CLIP_TIMER, static_cast<UINT>(1000 / d->repeatRate), nullptr)) d->repeating = 0;
   }
   HOSTFIREEVENT(hctl, CE_CLICK, nullptr);
 }

@@ -69,6 +69,8 @@ VXAPI LRESULT FRAMECTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       return vx::erase_background();
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:
+      return 0;  // no picture properties
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, FP_ABOUT, msg, wp, lp);

@@ -63,6 +63,8 @@ VXAPI LRESULT GROUPCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
           break;
       }
       break;
+    case HM_CHECKPROPERTY:
+      return 0;  // no picture properties
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, GP_ABOUT, msg, wp, lp);

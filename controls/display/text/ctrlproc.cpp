@@ -61,7 +61,10 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   }
 }
 
-void destroy(HCTL hctl) { vx::free_owned(hctl, {kCaption.offset}, {offsetof(TextData, picture)}); }
+void destroy(HCTL hctl) {
+  vx::free_owned(hctl, {}, {offsetof(TextData, picture)});
+  vx::free_owned(hctl, {kCaption.offset});
+}
 
 }  // namespace
 }  // namespace text

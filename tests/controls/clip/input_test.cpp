@@ -92,5 +92,18 @@ TEST_F(ClipInputTest, RefusedTimerMeansNoRepeat) {
   EXPECT_EQ(clicks(), 1);
 }
 
+TEST_F(ClipInputTest, RefusedReArmStillClicksAtTheFirstTick) {
+  set(CP_REPEATRATE, 4);
+  press(5, 5);
+  w16_fail_next("SetTimer", 1);  // the switch to the repeat interval
+  w16_advance_time(250);
+  EXPECT_EQ(clicks(), 1);
+  w16_advance_time(2000);
+  EXPECT_EQ(clicks(), 0);
+  release(5, 5);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(GetCapture(), 0);
+}
+
 }  // namespace
 }  // namespace clip_test

@@ -2,6 +2,8 @@
 // border style.
 #include <vector>
 
+#include <vxtest/dialog_test.h>
+
 #include "fixture.h"
 
 namespace frame_test {
@@ -41,6 +43,16 @@ TEST_F(FrameTest, ModelAndStartValues) {
   EXPECT_EQ(pixel(20, kH - 1), kBlack);
   EXPECT_EQ(pixel(0, 20), kBlack);
   for (int x : {1, 6, 7, 30}) EXPECT_EQ(pixel(x, 20), kWhite) << x;
+}
+
+TEST_F(FrameTest, HostMessagesAnsweredOrPassedOn) {
+  // Property checks and texts are answered by the frame; only a popup other
+  // than "(About)" goes on to the host.
+  vxtest::PassedOn passed("VXFRAME.VBX", "FRAMECTRLPROC");
+  EXPECT_EQ(passed(frame_, hwnd(),
+                   {{HM_CHECKPROPERTY, FP_BACKCOLOR}, {HM_CHECKPROPERTY, FP_DISTANCEAPART},
+                    {HM_GETPROPERTYTEXT, FP_BORDERCOLOR}, {HM_PROPERTYPOPUP, FP_BORDERCOLOR}}),
+            (std::vector<WORD>{HM_PROPERTYPOPUP}));
 }
 
 TEST_F(FrameTest, WidthsAndGapBelowOneStoreOne) {

@@ -1,6 +1,9 @@
 // The group box: model, start values, the caption as window text, the
 // border styles and the caption's place in the border.
 #include <string>
+#include <vector>
+
+#include <vxtest/dialog_test.h>
 
 #include "fixture.h"
 
@@ -52,6 +55,16 @@ TEST_F(GroupTest, ModelAndStartValues) {
   EXPECT_EQ(pixel(100, 50), kLight);
   EXPECT_GT(count(kBlack, 7, 0, 7 + w, th), 0);
   EXPECT_EQ(count(kBlack, 0, 0, kW, kH), count(kBlack, 7, 0, 7 + w, th));
+}
+
+TEST_F(GroupTest, HostMessagesAnsweredOrPassedOn) {
+  // Property checks and texts are answered by the group box; only a popup
+  // other than "(About)" goes on to the host.
+  vxtest::PassedOn passed("VXGROUP.VBX", "GROUPCTRLPROC");
+  EXPECT_EQ(passed(group_, hwnd(),
+                   {{HM_CHECKPROPERTY, GP_BACKCOLOR}, {HM_CHECKPROPERTY, GP_BORDERTYPE},
+                    {HM_GETPROPERTYTEXT, GP_ALIGNMENT}, {HM_PROPERTYPOPUP, GP_ALIGNMENT}}),
+            (std::vector<WORD>{HM_PROPERTYPOPUP}));
 }
 
 TEST_F(GroupTest, CaptionIsTheWindowText) {
