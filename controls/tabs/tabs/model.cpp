@@ -86,9 +86,9 @@ const PROPERTYDESC* const kProperties[] = {
 static_assert(sizeof kProperties / sizeof kProperties[0] == TP_COUNT + 1);
 
 const WORD kTabChangeTypes[] = {EVPARAM_INTEGER, EVPARAM_INTEGER};
-const EVENTDESC eTabChange = {"TabChange", 2, 2, kTabChangeTypes, "nNewTab as Integer, nOldTab as Integer", 0};
+const EVENTDESC eTabChange = {"TabChange", 2, 4, kTabChangeTypes, "nNewTab as Integer, nOldTab as Integer", 0};
 const WORD kDrawTabTypes[] = {EVPARAM_INTEGER};
-const EVENTDESC eDrawTab = {"DrawTab", 1, 1, kDrawTabTypes, "nDrawTab as Integer", 0};
+const EVENTDESC eDrawTab = {"DrawTab", 1, 2, kDrawTabTypes, "nDrawTab as Integer", 0};
 
 const EVENTDESC* const kEvents[] = {PEVENT_STD(STDEVENT_DRAGDROP), PEVENT_STD(STDEVENT_DRAGOVER),
                                     PEVENT_STD(STDEVENT_MOUSEMOVE), &eTabChange, &eDrawTab, nullptr};
