@@ -166,6 +166,8 @@ VXAPI LRESULT TABSCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) 
       break;
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:
+      return 0;  // no picture properties: every value is accepted here
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, TP_ABOUT, msg, wp, lp);

@@ -41,6 +41,11 @@ TEST_F(FoldTest, StartValuesAndModel) {
   ASSERT_EQ(ev.size(), 7u);
   EXPECT_EQ(ev[FE_TABCHANGE], "TabChange");
   EXPECT_EQ(ev[6], "LostFocus");
+  // Two Integer parameters, each a far pointer of two words.
+  const EVENTDESC* tabChange = m->events[FE_TABCHANGE];
+  EXPECT_EQ(tabChange->paramCount, 2);
+  EXPECT_EQ(tabChange->paramWords, 4);
+  EXPECT_STREQ(tabChange->paramText, "nNewTab as Integer, nOldTab as Integer");
   // Host programs address the properties by number.
   const std::pair<const char*, int> names[] = {{"BackColor", 2},      {"Caption", 23},      {"(About)", 24},
                                                {"Picture", 34},       {"SelectedTab", 42},  {"Amount", 48},

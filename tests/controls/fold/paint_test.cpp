@@ -2,6 +2,7 @@
 // cards, colours from the sequences, picture cells and caption placement.
 #include <win16/ext_gdi.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "fixture.h"
@@ -233,6 +234,63 @@ TEST_F(FoldPaintTest, FocusRectangleAroundTheSelectedCaption) {
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(hwnd(), screen);
+}
+
+TEST_F(FoldPaintTest, RotatedCaptionsStandAroundTheCentre) {
+  // With a font height of -13 and half the caption's extent h, the reference
+  // point lies at (mx - 6, my + h - 1) for 90 degrees: sin and cos of the
+  // scaled angle are just below 1 and just below 0. The other angles follow.
+  using TabText = int16_t (*)(HCTL, HDC, int16_t, BOOL, const RECT*);
+  auto tab_text = reinterpret_cast<TabText>(entry("TABTEXT"));
+  ASSERT_NE(tab_text, nullptr);
+  LOGFONT lf{};
+  lf.lfHeight = -13;
+  std::strcpy(lf.lfFaceName, "Arial");
+  HFONT font = CreateFontIndirect(&lf);
+  SendMessage(hwnd(), WM_SETFONT, font, 0);
+  set_text(FP_CAPTION, "Folder");
+  data()->hasFocus = 0;
+  HDC screen = GetDC(hwnd());
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 200);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  const RECT tab = {0, 0, 200, 200};  // centre (100, 100)
+  auto image = [&]() {
+    std::vector<COLORREF> px;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) px.push_back(GetPixel(mem, x, y));
+    return px;
+  };
+  // Reference point: x = 100 + dx + kx (h - 1), y = 100 + dy + ky (h - 1).
+  struct Case {
+    int angle, dx, kx, dy, ky;
+  };
+  const Case cases[] = {{1, -6, 0, 0, 1}, {2, 0, 1, 6, 0}, {3, 6, 0, 0, -1}};
+  for (const Case& c : cases) {
+    set(FP_TEXTANGLE, c.angle);
+    FillRect(mem, &tab, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(tab_text(fold_, mem, 1, FALSE, &tab), 6);
+    const std::vector<COLORREF> drawn = image();
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), kWhite), 200 * 200);
+
+    LOGFONT turned = lf;
+    turned.lfEscapement = static_cast<int16_t>(c.angle * 900);
+    HFONT ref = CreateFontIndirect(&turned);
+    HGDIOBJ prev = SelectObject(mem, ref);
+    const int h = LOWORD(GetTextExtent(mem, "Folder", 6)) / 2;
+    const int x = 100 + c.dx + c.kx * (h - 1), y = 100 + c.dy + c.ky * (h - 1);
+    FillRect(mem, &tab, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    TextOut(mem, static_cast<int16_t>(x), static_cast<int16_t>(y), "Folder", 6);
+    SelectObject(mem, prev);
+    DeleteObject(ref);
+    EXPECT_EQ(drawn, image()) << "angle " << c.angle * 90 << " at " << x << "," << y;
+  }
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(hwnd(), screen);
+  SendMessage(hwnd(), WM_SETFONT, 0, 0);
+  DeleteObject(font);
 }
 
 TEST_F(FoldPaintTest, PaintsReleaseWhatTheyMake) {

@@ -1,5 +1,6 @@
 // The model: start values, the clamping setters, TabChange, the caption and the hit test.
 #include <cstring>
+#include <tuple>
 
 #include "fixture.h"
 
@@ -34,6 +35,14 @@ TEST_F(TabsTest, StartValuesAndModel) {
   ASSERT_EQ(ev.size(), 5u);
   EXPECT_EQ(ev[TE_TABCHANGE], "TabChange");
   EXPECT_EQ(ev[TE_DRAWTAB], "DrawTab");
+  // Integer parameters travel as far pointers of two words each.
+  const std::tuple<int, int, int, const char*> shapes[] = {
+      {TE_TABCHANGE, 2, 4, "nNewTab as Integer, nOldTab as Integer"}, {TE_DRAWTAB, 1, 2, "nDrawTab as Integer"}};
+  for (auto [e, count, words, text] : shapes) {
+    EXPECT_EQ(m->events[e]->paramCount, count) << e;
+    EXPECT_EQ(m->events[e]->paramWords, words) << e;
+    EXPECT_STREQ(m->events[e]->paramText, text) << e;
+  }
   // Names and numbers bind host programs; the flags bind saved forms.
   const std::pair<const char*, int> numbers[] = {
       {"TabStyle", TP_TABSTYLE}, {"Amount", TP_AMOUNT},     {"Caption", TP_CAPTION}, {"ThreeD", TP_THREED},
