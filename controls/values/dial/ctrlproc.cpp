@@ -140,6 +140,8 @@ VXAPI LRESULT DIALCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       break;
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:
+      return 0;
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, DP_ABOUT, msg, wp, lp);

@@ -71,6 +71,9 @@ LRESULT set_property(HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
       repaint(hwnd);
       return 0;
   }
+  // Standard entries numbered within 2 to 32 are answered here; Enabled (33)
+  // and the rest go to the default processing.
+  if (prop > GP_BACKCOLOR && prop < GP_ABOUT) return 0;
   return HOSTDEFCONTROLPROC(hctl, hwnd, HM_SETPROPERTY, prop, lp);
 }
 

@@ -119,6 +119,8 @@ VXAPI LRESULT RULERCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp
       return vx::font_reply(hctl, hwnd, offsetof(RulerData, font), vx::FontRedraw::repaint, msg, wp, lp);
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:
+      return 0;
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, RP_ABOUT, msg, wp, lp);

@@ -82,7 +82,8 @@ void paint_scale(HCTL hctl, HDC dc, const RECT& inner, const Axis& ax) {
   const int across = ax.hi > ax.lo ? ax.hi - ax.lo : 0;
   const Ticks t = ticks(d, ax.track);
 
-  const vx::ScopedPen pen(dc, PS_SOLID, 0, d.borderColor);
+  // The tick pen's colour is resolved; the label colour is used as stored.
+  const vx::ScopedPen pen(dc, PS_SOLID, 0, GETCONTROLCOLOR(hctl, RP_BORDERCOLOR));
   const vx::Selected font(dc, d.font);
   SetTextColor(dc, d.foreColor);
 

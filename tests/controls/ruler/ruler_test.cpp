@@ -107,6 +107,15 @@ TEST_F(RulerTest, DefaultScaleTicks) {
   EXPECT_EQ(vxtest::read_pixel(hwnd(c), 24, 30), kGrey);
 }
 
+TEST_F(RulerTest, TickPenResolvesASystemColour) {
+  HCTL c = bare(10, 70, 200, 45, "k");
+  set(RP_BORDERCOLOR, 0x80000000 | COLOR_ACTIVECAPTION, c);
+  repaint(c);
+  const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+  EXPECT_EQ(vxtest::read_pixel(hwnd(c), 0, 44), caption);   // major tick
+  EXPECT_EQ(vxtest::read_pixel(hwnd(c), 25, 44), caption);  // minor tick
+}
+
 TEST_F(RulerTest, NarrowRulerDropsMinorTicks) {
   // 20 / 8 < 3: one tick per unit, each a labelled major tick.
   HCTL c = bare(10, 70, 20, 45, "n");
