@@ -206,6 +206,45 @@ TEST_F(PaintTest, PictureCells) {
   EXPECT_EQ(pixel(8, 6), RGB(24, 0, 0));
 }
 
+// Where a cell lands beside, under, over or instead of the text: the top-left
+// pixel of cell 8 (a 10 by 10 cell) in row 0 of a list without a vertical bar.
+TEST_F(PaintTest, PicturePositions) {
+  std::string error;
+  HPIC p = vbx::load_picture(
+      write_bmp(60, 40, [](int x, int y) { return RGB(1 + x / 10 + 6 * (y / 10), 0, 0); }), &error);
+  ASSERT_NE(p, 0) << error;
+  set(LP_PICTURE, p);
+  vbx::free_picture(p);
+  set(LP_PICCOLS, 6);
+  set(LP_PICROWS, 4);
+  set(LP_LISTCOUNT, 1);
+  on_gettext = [](vbx::Event& ev) { *ev.params[P_PICTURE].integer = 8; };
+  struct Case {
+    int textPosition, picX, picY, heightOffset;
+    int x, y;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 3, 6},      // border left + 2; T + 2 + (16 - 10) / 2
+      {1, 0, 0, 0, 186, 6},    // client right - border right - cell - 3
+      {2, 0, 0, 0, 95, 4},     // (client width - cell) / 2; T + 3
+      {3, 0, 0, 0, 95, 20},    // under the text: T + text height + 3
+      {4, 0, 0, 0, 95, 3},     // T + 2
+      {2, -3, 4, 5, 92, 10},   // offsets, and half of HeightOffset
+      {4, 0, 0, -3, 95, 2},    // half of -3 is -1
+  };
+  for (const Case& c : cases) {
+    set(LP_TEXTPOSITION, c.textPosition);
+    set(LP_PICXOFFSET, c.picX);
+    set(LP_PICYOFFSET, c.picY);
+    set(LP_HEIGHTOFFSET, c.heightOffset);
+    ASSERT_GT(data()->visibleRows, 0);
+    EXPECT_EQ(pixel(c.x, c.y), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_EQ(pixel(c.x + 9, c.y + 9), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_NE(pixel(c.x - 1, c.y), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_NE(pixel(c.x, c.y - 1), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+  }
+}
+
 TEST_F(PaintTest, GridLinesBevelsAndBorder) {
   set(LP_LISTCOUNT, 2);
   set(LP_COLUMNS, 3);
