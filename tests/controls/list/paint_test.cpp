@@ -302,6 +302,11 @@ TEST_F(PaintTest, FocusRectangleOnFirstRowWithoutSelection) {
   idle();
   EXPECT_NE(pixel(1, 1), kWhite);
   EXPECT_EQ(pixel(1, 21), kWhite);
+  // With a row bevel the rectangle is one pixel inside the row.
+  set(LP_STYLE, 1);
+  set(LP_SHADOWCOLOR, kWhite);
+  EXPECT_EQ(pixel(1, 1), kWhite);
+  EXPECT_NE(pixel(2, 2), kWhite);
 }
 
 TEST_F(PaintTest, DesignTime) {
