@@ -184,6 +184,39 @@ TEST_F(InputTest, VerticalBarVisibility) {
   EXPECT_TRUE(IsWindowEnabled(data()->vbar));
 }
 
+// Both bars from the control's size and the border widths: the horizontal bar
+// stops short of the vertical one when that is shown, and reaches past the
+// right border when it is not.
+TEST_F(InputTest, ScrollBarRectangles) {
+  set(LP_HSCROLL, 1);
+  struct Case {
+    int borderType, listCount;
+    RECT vbar, hbar;  // in client coordinates
+  };
+  const Case cases[] = {
+      {0, 100, {183, 0, 200, 202}, {0, 185, 184, 202}},
+      {0, 5, {183, 0, 200, 202}, {0, 185, 200, 202}},
+      {4, 100, {181, 0, 198, 200}, {0, 183, 182, 200}},
+      {5, 5, {181, 1, 198, 201}, {1, 184, 198, 201}},
+  };
+  auto client_rect = [&](HWND bar) {
+    RECT r{};
+    GetWindowRect(bar, &r);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd(), &origin);
+    OffsetRect(&r, -origin.x, -origin.y);
+    return std::vector<int>{r.left, r.top, r.right, r.bottom};
+  };
+  auto as_vector = [](const RECT& r) { return std::vector<int>{r.left, r.top, r.right, r.bottom}; };
+  for (const Case& c : cases) {
+    set(LP_LISTCOUNT, c.listCount);
+    set(LP_BORDERTYPE, c.borderType);  // places both bars
+    EXPECT_EQ(client_rect(data()->vbar), as_vector(c.vbar)) << "BorderType " << c.borderType;
+    EXPECT_EQ(client_rect(data()->hbar), as_vector(c.hbar)) << "BorderType " << c.borderType;
+    EXPECT_EQ(IsWindowVisible(data()->vbar) != 0, c.listCount > data()->visibleRows);
+  }
+}
+
 TEST_F(InputTest, HorizontalScrolling) {
   set(LP_HSCROLL, 1);
   EXPECT_TRUE(IsWindowVisible(data()->hbar));

@@ -24,6 +24,20 @@ class PaintTest : public ListTest {
   }
   // Ink of row i (20 pixels high from y 1) between x0 and x1.
   int row_ink(int i, int x0, int x1) { return count_not(x0, 1 + 20 * i + 1, x1, 1 + 20 * i + 19, kWhite); }
+  // One item and a 60 by 40 Picture of 6 by 4 cells of 10 by 10; cell n is coloured (n, 0, 0).
+  bool set_cell_grid() {
+    std::string error;
+    HPIC p = vbx::load_picture(
+        write_bmp(60, 40, [](int x, int y) { return RGB(1 + x / 10 + 6 * (y / 10), 0, 0); }), &error);
+    EXPECT_NE(p, 0) << error;
+    if (!p) return false;
+    set(LP_PICTURE, p);
+    vbx::free_picture(p);
+    set(LP_PICCOLS, 6);
+    set(LP_PICROWS, 4);
+    set(LP_LISTCOUNT, 1);
+    return true;
+  }
 };
 
 TEST_F(PaintTest, GetTextOrderAndParameters) {
@@ -181,16 +195,7 @@ TEST_F(PaintTest, LoadTypeFromVariables) {
 }
 
 TEST_F(PaintTest, PictureCells) {
-  // A 60 by 40 grid of 6 by 4 cells of 10 by 10; cell n is coloured (n, 0, 0).
-  std::string error;
-  HPIC p = vbx::load_picture(
-      write_bmp(60, 40, [](int x, int y) { return RGB(1 + x / 10 + 6 * (y / 10), 0, 0); }), &error);
-  ASSERT_NE(p, 0) << error;
-  set(LP_PICTURE, p);
-  vbx::free_picture(p);
-  set(LP_PICCOLS, 6);
-  set(LP_PICROWS, 4);
-  set(LP_LISTCOUNT, 1);
+  ASSERT_TRUE(set_cell_grid());
   int16_t cell = 7;
   on_gettext = [&](vbx::Event& ev) { *ev.params[P_PICTURE].integer = cell; };
   // TextPosition 0: x = border left + 2, y = T + 2 + (16 - 10) / 2.
@@ -204,6 +209,37 @@ TEST_F(PaintTest, PictureCells) {
   cell = 24;
   set(LP_PICXOFFSET, 5);
   EXPECT_EQ(pixel(8, 6), RGB(24, 0, 0));
+}
+
+// Where a cell lands beside, under, over or instead of the text: the top-left
+// pixel of cell 8 (a 10 by 10 cell) in row 0 of a list without a vertical bar.
+TEST_F(PaintTest, PicturePositions) {
+  ASSERT_TRUE(set_cell_grid());
+  on_gettext = [](vbx::Event& ev) { *ev.params[P_PICTURE].integer = 8; };
+  struct Case {
+    int textPosition, picX, picY, heightOffset;
+    int x, y;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 3, 6},      // border left + 2; T + 2 + (16 - 10) / 2
+      {1, 0, 0, 0, 186, 6},    // client right - border right - cell - 3
+      {2, 0, 0, 0, 95, 4},     // (client width - cell) / 2; T + 3
+      {3, 0, 0, 0, 95, 20},    // under the text: T + text height + 3
+      {4, 0, 0, 0, 95, 3},     // T + 2
+      {2, -3, 4, 5, 92, 10},   // offsets, and half of HeightOffset
+      {4, 0, 0, -3, 95, 2},    // half of -3 is -1
+  };
+  for (const Case& c : cases) {
+    set(LP_TEXTPOSITION, c.textPosition);
+    set(LP_PICXOFFSET, c.picX);
+    set(LP_PICYOFFSET, c.picY);
+    set(LP_HEIGHTOFFSET, c.heightOffset);
+    ASSERT_GT(data()->visibleRows, 0);
+    EXPECT_EQ(pixel(c.x, c.y), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_EQ(pixel(c.x + 9, c.y + 9), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_NE(pixel(c.x - 1, c.y), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+    EXPECT_NE(pixel(c.x, c.y - 1), RGB(8, 0, 0)) << "TextPosition " << c.textPosition;
+  }
 }
 
 TEST_F(PaintTest, GridLinesBevelsAndBorder) {
@@ -263,6 +299,11 @@ TEST_F(PaintTest, FocusRectangleOnFirstRowWithoutSelection) {
   idle();
   EXPECT_NE(pixel(1, 1), kWhite);
   EXPECT_EQ(pixel(1, 21), kWhite);
+  // With a row bevel the rectangle is one pixel inside the row.
+  set(LP_STYLE, 1);
+  set(LP_SHADOWCOLOR, kWhite);
+  EXPECT_EQ(pixel(1, 1), kWhite);
+  EXPECT_NE(pixel(2, 2), kWhite);
 }
 
 TEST_F(PaintTest, DesignTime) {
