@@ -37,7 +37,7 @@ VX_PROP_FLAGS(Value, BOOLEAN, kControl, value);
 VX_PROP(ShowFocus, BOOLEAN, showFocus);
 
 const WORD kChangeValueTypes[] = {EVPARAM_INTEGER};
-const EVENTDESC eChangeValue = {"ChangeValue", 1, 1, kChangeValueTypes, "bValue as Integer", 0};
+const EVENTDESC eChangeValue = {"ChangeValue", 1, 2, kChangeValueTypes, "bValue as Integer", 0};
 
 int alignment(const RadioData* d) { return d->alignment & 0xFF; }
 int pic_style(const RadioData* d) { return d->picStyle & 0xFF; }

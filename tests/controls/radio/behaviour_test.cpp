@@ -51,6 +51,15 @@ TEST_F(RadioTest, StartValuesAndModel) {
     EXPECT_EQ(desc->flags, p.type | base | store | check) << p.name;
     EXPECT_EQ(desc->defaultValue, 0u) << p.name;
   }
+  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Click", "DblClick", "DragDrop", "DragOver", "GotFocus",
+                                                      "LostFocus", "MouseMove", "MouseDown", "MouseUp", "KeyDown",
+                                                      "KeyPress", "KeyUp", "ChangeValue"}));
+  // One Integer parameter: one 32-bit entry, two words.
+  const EVENTDESC* change = m->events[RE_CHANGEVALUE];
+  EXPECT_EQ(change->paramCount, 1);
+  EXPECT_EQ(change->paramWords, 2);
+  EXPECT_EQ(change->paramTypes[0], EVPARAM_INTEGER);
+  EXPECT_STREQ(change->paramText, "bValue as Integer");
   EXPECT_EQ(m->properties[RP_BACKCOLOR]->dataOffset, offsetof(RadioData, backColor));
   EXPECT_EQ(m->properties[RP_FORECOLOR]->dataOffset, offsetof(RadioData, foreColor));
   EXPECT_EQ(get(r1, RP_BACKCOLOR), 0x00C0C0C0);
