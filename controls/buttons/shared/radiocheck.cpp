@@ -18,6 +18,8 @@ namespace {
 // by HM_SETPROPERTY; all but Value are written into the record by the host first.
 constexpr DWORD kControl = PROPF_SAVE | PROPF_SETMSG | PROPF_READDATA;
 
+VX_PROP(BackColor, COLOR, backColor);
+VX_PROP(ForeColor, COLOR, foreColor);
 VX_PROP_PICTURE(PictureTrue, pictureTrue);
 VX_PROP_PICTURE(PictureFalse, pictureFalse);
 VX_PROP_ENUM(PicStyle, picStyle,
@@ -76,8 +78,6 @@ void start_values(HCTL hctl) {
   d->backColor = 0x00C0C0C0;
   d->foreColor = 0;
   d->disableColor = 0x00808080;
-  HOSTSETPROPERTY(hctl, RP_BACKCOLOR, 0x00C0C0C0);
-  HOSTSETPROPERTY(hctl, RP_FORECOLOR, 0);
 }
 
 void destroy(HCTL hctl) {
@@ -88,11 +88,6 @@ void destroy(HCTL hctl) {
 LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM prop, LPARAM lp) {
   RadioData* d = data(hctl);
   switch (prop) {
-    case RP_BACKCOLOR:
-    case RP_FORECOLOR:
-      (prop == RP_BACKCOLOR ? d->backColor : d->foreColor) = static_cast<uint32_t>(lp);
-      repaint(hwnd);
-      return 0;
     case RP_ENABLED: {
       int v = static_cast<int16_t>(LOWORD(lp));
       d->enabled = static_cast<int16_t>(v < 0 ? -v : v);
@@ -105,6 +100,8 @@ LRESULT set_property(const RadioCheckBinding& b, HCTL hctl, HWND hwnd, WPARAM pr
       RADIOPICSIZE(hctl, prop == RP_PICTURETRUE ? 1 : 2);
       repaint(hwnd, TRUE);
       return 0;
+    case RP_BACKCOLOR:
+    case RP_FORECOLOR:
     case RP_PICSTYLE:
     case RP_ALIGNMENT:
     case RP_DISABLECOLOR:
@@ -150,8 +147,8 @@ bool is_select_key(WPARAM vk) { return vk == VK_SPACE || vk == VK_RETURN; }
 const PROPERTYDESC* const kProperties[RP_COUNT + 1] = {
     PPROP_STD(STDPROP_NAME),          // 0
     PPROP_STD(STDPROP_INDEX),         // 1
-    PPROP_STD(STDPROP_BACKCOLOR),     // 2
-    PPROP_STD(STDPROP_FORECOLOR),     // 3
+    &pBackColor,                      // 2
+    &pForeColor,                      // 3
     PPROP_STD(STDPROP_LEFT),          // 4
     PPROP_STD(STDPROP_TOP),           // 5
     PPROP_STD(STDPROP_WIDTH),         // 6

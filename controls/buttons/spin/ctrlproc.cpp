@@ -176,6 +176,8 @@ VXAPI LRESULT SPINCTRLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp)
       break;
     case HM_SETPROPERTY:
       return set_property(hctl, hwnd, wp, lp);
+    case HM_CHECKPROPERTY:  // no picture properties: every value is accepted
+      return 0;
     case HM_GETPROPERTYTEXT:
     case HM_PROPERTYPOPUP:
       return vx::about_reply(hctl, hwnd, SP_ABOUT, msg, wp, lp);

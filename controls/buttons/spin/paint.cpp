@@ -43,8 +43,9 @@ VXAPI void PAINTARROW(HCTL hctl, HDC hdc, WORD button, const RECT* rect) {
   const bool stacked = spin_style(d) == 0;
   const int across = (stacked ? r - l : b - t) - d->bevelSize;
   const int a = arrow_size(d) == 1 ? across / 8 * 3 : across / 4;  // half the base
-  // No room for an arrow: the button stays plain.
-  if (a <= 0) return;
+  // A half-base of 0 leaves no arrow (the depth divides by it); a negative one,
+  // from a bevel wider than the button, still gives a triangle.
+  if (a == 0) return;
   const int q = (stacked ? b - t : r - l) / 3;
   const int depth = q >= a ? q / a * a : q;
 

@@ -6,6 +6,39 @@
 namespace push_test {
 namespace {
 
+TEST_F(PushTest, Model) {
+  const CONTROLMODEL* m = vbx::find_model("vxPUSH");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->flags, 0x26u);
+  EXPECT_EQ(m->windowStyle, 0x0000000Bu);
+  EXPECT_STREQ(m->defaultName, "vxPush");
+  EXPECT_STREQ(m->baseClassName, "Button");
+  EXPECT_EQ(m->defaultProperty, PP_CAPTION);
+  EXPECT_EQ(m->valueProperty, PP_CAPTION);
+  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Click", "DblClick", "DragDrop", "DragOver", "GotFocus",
+                                                      "LostFocus", "MouseMove", "MouseDown", "MouseUp", "KeyDown",
+                                                      "KeyPress", "KeyUp"}));
+  EXPECT_EQ(m->events[0]->paramCount, 0);
+  const char* names[] = {"BackColor",   "ForeColor",    "Picture",     "PictureDisabled", "PictureDown",
+                         "PicPosition", "RepeatRate",   "RoundCorners", "BevelSize",      "DisableColor",
+                         "State",       "Toggle",       "TextXOffset", "TextYOffset",     "PicXOffset",
+                         "PicYOffset",  "FocusBorder",  "PicExpand",   "PicOnly",         "ButtonHeight",
+                         "ButtonWidth", "PicBevel",     "MultiLine"};
+  const int numbers[] = {2, 3, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    const int n = numbers[i];
+    EXPECT_EQ(vbx::property_number(button_, names[i]), n) << names[i];
+    const DWORD flags = m->properties[n]->flags;
+    EXPECT_EQ(flags & (PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG), PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG)
+        << names[i];
+    EXPECT_EQ((flags & PROPF_STOREDATA) != 0, n != PP_REPEATRATE) << names[i];
+    EXPECT_EQ((flags & PROPF_CHECKMSG) != 0, n >= PP_PICTURE && n <= PP_PICTUREDOWN) << names[i];
+    EXPECT_EQ(flags & PROPF_DEFAULT, 0u) << names[i];
+  }
+  EXPECT_EQ(vbx::property_number(button_, "Caption"), PP_CAPTION);
+  EXPECT_EQ(vbx::property_number(button_, "(About)"), PP_ABOUT);
+}
+
 TEST_F(PushTest, StartValues) {
   EXPECT_EQ(get(PP_BACKCOLOR), 0x00C0C0C0);
   EXPECT_EQ(get(PP_FORECOLOR), 0);

@@ -30,6 +30,38 @@ TEST_F(RadioTest, StartValuesAndModel) {
   EXPECT_EQ(m->flags, 0x26u);
   EXPECT_EQ(vbx::property_number(r1, "ShowFocus"), RP_SHOWFOCUS);
   EXPECT_EQ(vbx::property_number(r1, "(About)"), RP_ABOUT);
+  // The colours and every other own property are descriptors of the record;
+  // only Value is left for the control to store.
+  const struct {
+    int prop;
+    const char* name;
+    DWORD type;
+  } own[] = {{RP_BACKCOLOR, "BackColor", PROPTYPE_COLOR},     {RP_FORECOLOR, "ForeColor", PROPTYPE_COLOR},
+             {RP_PICTURETRUE, "PictureTrue", PROPTYPE_PICTURE}, {RP_PICTUREFALSE, "PictureFalse", PROPTYPE_PICTURE},
+             {RP_PICSTYLE, "PicStyle", PROPTYPE_ENUM},          {RP_ALIGNMENT, "Alignment", PROPTYPE_ENUM},
+             {RP_DISABLECOLOR, "DisableColor", PROPTYPE_COLOR}, {RP_VALUE, "Value", PROPTYPE_BOOLEAN},
+             {RP_SHOWFOCUS, "ShowFocus", PROPTYPE_BOOLEAN}};
+  for (const auto& p : own) {
+    EXPECT_EQ(vbx::property_number(r1, p.name), p.prop) << p.name;
+    const PROPERTYDESC* desc = m->properties[p.prop];
+    ASSERT_GT(reinterpret_cast<uintptr_t>(desc), 0xFFFFu) << p.name << " is a standard entry";
+    const DWORD base = PROPF_SAVE | PROPF_READDATA | PROPF_SETMSG;
+    const DWORD store = p.prop == RP_VALUE ? 0 : PROPF_STOREDATA;
+    const DWORD check = p.type == PROPTYPE_PICTURE ? PROPF_CHECKMSG : 0;
+    EXPECT_EQ(desc->flags, p.type | base | store | check) << p.name;
+    EXPECT_EQ(desc->defaultValue, 0u) << p.name;
+  }
+  EXPECT_EQ(vbx::events(m), (std::vector<std::string>{"Click", "DblClick", "DragDrop", "DragOver", "GotFocus",
+                                                      "LostFocus", "MouseMove", "MouseDown", "MouseUp", "KeyDown",
+                                                      "KeyPress", "KeyUp", "ChangeValue"}));
+  // One Integer parameter: one 32-bit entry, two words.
+  const EVENTDESC* change = m->events[RE_CHANGEVALUE];
+  EXPECT_EQ(change->paramCount, 1);
+  EXPECT_EQ(change->paramWords, 2);
+  EXPECT_EQ(change->paramTypes[0], EVPARAM_INTEGER);
+  EXPECT_STREQ(change->paramText, "bValue as Integer");
+  EXPECT_EQ(m->properties[RP_BACKCOLOR]->dataOffset, offsetof(RadioData, backColor));
+  EXPECT_EQ(m->properties[RP_FORECOLOR]->dataOffset, offsetof(RadioData, foreColor));
   EXPECT_EQ(get(r1, RP_BACKCOLOR), 0x00C0C0C0);
   EXPECT_EQ(get(r1, RP_FORECOLOR), 0);
   EXPECT_EQ(get(r1, RP_DISABLECOLOR), 0x00808080);

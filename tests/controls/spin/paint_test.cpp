@@ -116,19 +116,25 @@ TEST_F(PaintTest, SideBySideAndLargeArrows) {
 }
 
 TEST_F(PaintTest, NoRoomForAnArrow) {
-  // Half-bases of 0 and below: the buttons are painted without arrows.
+  // A half-base of 0: the buttons are painted without arrows.
   HCTL thin = make(100, 50, 3, 23, "thin");
   set(SP_ARROWCOLOR, kArrow, thin);
   repaint(thin);
   for (int y = 0; y < 23; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_NE(screen_pixel(x, y, thin), kArrow) << x << "," << y;
   EXPECT_EQ(screen_pixel(1, 5, thin), kGrey);  // the grey bevel lies over the white one
+  // A bevel wider than the button: a = (20 - 30) / 4 = -2, q = 6, d = (6 / -2) x -2 = 6,
+  // base row 13: the upper arrow is (10,7) (12,13) (8,13), as with a half-base of 2.
   set(SP_BEVELSIZE, 30);
   repaint();
   std::vector<COLORREF> px = grab(20, 39);
-  for (COLORREF c : px) EXPECT_NE(c, kArrow);
   EXPECT_EQ(px[6 * 20 + 6], kWhite);  // the bevel stops at a quarter of the side: rows 1..6
   EXPECT_EQ(px[7 * 20 + 7], kFace);
+  EXPECT_EQ(px[7 * 20 + 10], kArrow);
+  EXPECT_EQ(px[13 * 20 + 8], kArrow);
+  EXPECT_EQ(px[13 * 20 + 12], kArrow);
+  EXPECT_NE(px[6 * 20 + 10], kArrow);
+  EXPECT_NE(px[13 * 20 + 13], kArrow);
 }
 
 }  // namespace
