@@ -267,8 +267,8 @@ void on_key_down(HCTL hctl, HWND hwnd, WORD vk) {
       if (!in_list(hwnd, hctl, true)) return;
       d = data(hctl);
       const int s = prev_of(d, old);
-      if (s == old) return;
       d->selected = d->current = static_cast<int16_t>(s);
+      if (s == old) return;
       if (s < d->topNode) in_list(hwnd, hctl, true);
       else invalidate_list(hwnd, d);
       finish(hctl);
@@ -278,8 +278,8 @@ void on_key_down(HCTL hctl, HWND hwnd, WORD vk) {
       if (!in_list(hwnd, hctl, true)) return;
       d = data(hctl);
       const int s = next_of(d, old);
-      if (s == old) return;
       d->selected = d->current = static_cast<int16_t>(s);
+      if (s == old) return;
       if (last_filled(d) < s) in_list(hwnd, hctl, true);
       else invalidate_list(hwnd, d);
       finish(hctl);

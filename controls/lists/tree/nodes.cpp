@@ -198,10 +198,14 @@ void move_insert_level(TreeData* d, TREENODE* n, int v, Errors& err) {
       while (j >= 0 && n[j].level != lv) j = parent_of(d, n, j);
       if (j >= 0) {
         n[j].lastSibling = 1;
-      } else if (int op = parent_of(d, n, e); op >= 0) {
-        // No earlier sibling: it was its parent's only child.
-        n[op].hasChildren = 0;
-        n[op].expanded = 0;
+      } else {
+        // No earlier sibling: it was its parent's only child. The search
+        // failed and says so; the move goes on.
+        err.add(e);
+        if (int op = parent_of(d, n, e); op >= 0) {
+          n[op].hasChildren = 0;
+          n[op].expanded = 0;
+        }
       }
     }
     int x = e - 1;

@@ -70,8 +70,10 @@ TEST_F(InputTest, ArrowKeysHomeAndEnd) {
   EXPECT_EQ(own(), Ev{"Change(0,\"a\")"});
   key(VK_HOME);
   EXPECT_TRUE(own().empty());
-  key(VK_UP);
+  data()->current = 3;
+  key(VK_UP);  // at the top: nothing moves, but the current node is the selected one again
   EXPECT_TRUE(own().empty());
+  EXPECT_EQ(data()->current, 0);
   key(VK_DOWN);  // the hidden child is passed over
   EXPECT_EQ(own(), Ev{"Change(2,\"c\")"});
   key(VK_END);

@@ -110,13 +110,14 @@ TEST_F(NodesTest, RelevellingKeepsFlagsAndCounts) {
   set(TP_LEVEL, 4);
   expect_shape(nodes(), {{1, -1, 0, 1}, {2, 0, 1, 1}, {3, 1, 1, 1}, {4, 2, 1, 0}, {1, -1, 1, 0}});
 
-  // Moving an only child up: no error, and the parent loses its box.
+  // Moving an only child up: the search for an earlier sibling fails and
+  // reports it, the move goes on, and the parent loses its box.
   set(TP_CLEARNODES, 1);
   add({"a", ">b", ">>c", "d"});
   set(TP_SELECTED, 2);
   events();
   set(TP_LEVEL, 2);
-  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(events(), std::vector<std::string>{"Error(32001,2)"});
   expect_shape(nodes(), {{1, -1, 0, 1}, {2, 0, 0, 0}, {2, 0, 1, 0}, {1, -1, 1, 0}});
 }
 
