@@ -224,8 +224,9 @@ TEST_F(FrameTest, PopupThatCannotBeCreatedDoesNotBlockLaterOnes) {
 namespace frame_test {
 namespace {
 
-// Every library's control procedure, called directly with the host's entry
-// wrapped: which of the property messages reach HOSTDEFCONTROLPROC.
+// Every library's "(About)" descriptor and its control procedure, called
+// directly with the host's entry wrapped: which of the property messages
+// reach HOSTDEFCONTROLPROC.
 std::vector<WORD>* g_passed = nullptr;
 HOSTDISPATCHPROC g_host = nullptr;
 intptr_t passing_dispatch(WORD op, const intptr_t* args) {
@@ -264,8 +265,13 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
       for (int i = 0; m->properties[i]; ++i) {
         const PROPERTYDESC* p = m->properties[i];
         const bool is_about = !IS_STDENTRY(p) && std::strcmp(p->name, "(About)") == 0;
-        if (is_about) about = i;
-        else if (other < 0) other = i;
+        if (is_about) {
+          about = i;
+          EXPECT_EQ(p->flags, DWORD(PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | 0x1000));
+          EXPECT_EQ(p->dataOffset, 0);
+        } else if (other < 0) {
+          other = i;
+        }
         DWORD slot = 0;
         EXPECT_EQ(m->ctlproc(c, hwnd, HM_GETPROPERTYTEXT, i, reinterpret_cast<LPARAM>(&slot)), 0) << i;
         EXPECT_EQ(slot != 0, is_about) << i;
