@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vxtest/pictures.h>
+
 namespace frame_test {
 namespace {
 
@@ -214,6 +216,87 @@ TEST_F(FrameTest, PopupThatCannotBeCreatedDoesNotBlockLaterOnes) {
   HCTL c = make("vxTEST", 0, 0, 20, 20);
   EXPECT_EQ(proc(c, vbx::control_window(c), HM_PROPERTYPOPUP, TESTPROP_ABOUT, 0), 0);
   EXPECT_EQ(state(kBitmapLib).open, 0);
+}
+
+}  // namespace
+}  // namespace frame_test
+
+namespace frame_test {
+namespace {
+
+// Every library's "(About)" descriptor and its control procedure, called
+// directly with the host's entry wrapped: which of the property messages
+// reach HOSTDEFCONTROLPROC.
+std::vector<WORD>* g_passed = nullptr;
+HOSTDISPATCHPROC g_host = nullptr;
+intptr_t passing_dispatch(WORD op, const intptr_t* args) {
+  if (op == HOSTOP_DEFCONTROLPROC && g_passed) g_passed->push_back(static_cast<WORD>(args[2]));
+  return g_host(op, args);
+}
+
+TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
+  vbx::set_mode(HOSTMODE_DESIGN);
+  const HPIC meta = picture(vxtest::write_wmf("m.wmf"));
+  int refusals = 0;
+  for (const Library& lib : kLibraries) {
+    SCOPED_TRACE(lib.file);
+    const std::vector<std::string> before = vbx::model_names();
+    load(lib.file);
+    for (const std::string& cls : vbx::model_names()) {
+      if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+      SCOPED_TRACE(cls);
+      HCTL c = make(cls.c_str(), 0, 0, 40, 40);
+      ASSERT_NE(c, 0);
+      const CONTROLMODEL* m = vbx::control_model(c);
+      ASSERT_TRUE(m && m->ctlproc && m->properties);
+      // The form effects leave the picture test to the host. The dial, the
+      // ruler and the spin button still pass the check on as well.
+      const std::string file = lib.file;
+      const bool passes_checks =
+          file == "VXFRMFX.VBX" || file == "VXDIAL.VBX" || file == "VXRULER.VBX" || file == "VXSPIN.VBX";
+      HWND hwnd = vbx::control_window(c);
+      void* ds = w16_task_data_segment();
+      const WORD offsetWord = hostdispatch_offset_word(ds);
+      g_host = hostdispatch_read(ds);
+      hostdispatch_publish(ds, passing_dispatch, offsetWord);
+      std::vector<WORD> passed;
+      g_passed = &passed;
+      int about = -1, other = -1;
+      for (int i = 0; m->properties[i]; ++i) {
+        const PROPERTYDESC* p = m->properties[i];
+        const bool is_about = !IS_STDENTRY(p) && std::strcmp(p->name, "(About)") == 0;
+        if (is_about) {
+          about = i;
+          EXPECT_EQ(p->flags, DWORD(PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | 0x1000));
+          EXPECT_EQ(p->dataOffset, 0);
+        } else if (other < 0) {
+          other = i;
+        }
+        DWORD slot = 0;
+        EXPECT_EQ(m->ctlproc(c, hwnd, HM_GETPROPERTYTEXT, i, reinterpret_cast<LPARAM>(&slot)), 0) << i;
+        EXPECT_EQ(slot != 0, is_about) << i;
+        if (slot) {
+          const intptr_t args[] = {static_cast<intptr_t>(slot), 0};
+          g_host(HOSTOP_FREESTRING, args);
+        }
+        // A metafile is refused for a picture property and accepted for any other.
+        const bool is_picture = !IS_STDENTRY(p) && (p->flags & 0xFF) == PROPTYPE_PICTURE;
+        const WORD refused = is_picture && !passes_checks ? 32000 : 0;
+        refusals += refused != 0;
+        EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, meta), refused) << i;
+        EXPECT_EQ(passed, passes_checks ? std::vector<WORD>{HM_CHECKPROPERTY} : std::vector<WORD>{}) << i;
+        passed.clear();
+      }
+      EXPECT_GE(about, 0);
+      EXPECT_GE(other, 0);
+      m->ctlproc(c, hwnd, HM_PROPERTYPOPUP, other, 0);  // any property but "(About)" goes on
+      EXPECT_EQ(passed, std::vector<WORD>{HM_PROPERTYPOPUP});
+      g_passed = nullptr;
+      hostdispatch_publish(ds, g_host, offsetWord);
+    }
+    EXPECT_TRUE(vbx::unload_library(lib.file));
+  }
+  EXPECT_GE(refusals, 15);  // at least one picture property in each of the fifteen checking libraries
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ LRESULT control_proc(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp) {
     case HM_DATAMOVE:
       record(hctl, reinterpret_cast<const DATAMOVEREQUEST*>(lp));
       return 1;
+    case HM_CHECKPROPERTY:
+      return 0;  // no picture properties
     case HM_GETPROPERTYTEXT:
       return vx::property_text(hctl, wp, lp, BOUNDPROP_ABOUT);
     case HM_PROPERTYPOPUP:
