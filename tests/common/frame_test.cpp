@@ -249,11 +249,8 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
       ASSERT_NE(c, 0);
       const CONTROLMODEL* m = vbx::control_model(c);
       ASSERT_TRUE(m && m->ctlproc && m->properties);
-      // The form effects leave the picture test to the host. The dial, the
-      // ruler and the spin button still pass the check on as well.
-      const std::string file = lib.file;
-      const bool passes_checks =
-          file == "VXFRMFX.VBX" || file == "VXDIAL.VBX" || file == "VXRULER.VBX" || file == "VXSPIN.VBX";
+      // The form effects leave the picture test to the host.
+      const bool passes_checks = std::string(lib.file) == "VXFRMFX.VBX";
       HWND hwnd = vbx::control_window(c);
       void* ds = w16_task_data_segment();
       const WORD offsetWord = hostdispatch_offset_word(ds);
