@@ -227,6 +227,16 @@ TEST_F(HostTest, ARefusedSetLeavesTheStoredValue) {
   EXPECT_EQ(data(c)->reject, 5);
   EXPECT_EQ(get(c, HT_REJECT).number, 5);
   EXPECT_EQ(data(c)->preset, 5);  // the next field is untouched
+  // a picture refused at HM_SETPROPERTY: the old one stays held, the new one is not
+  HPIC one = vbx::load_picture(write_bmp("keep1.bmp", 2, 2, 24), nullptr);
+  HPIC two = vbx::load_picture(write_bmp("keep2.bmp", 2, 2, 24), nullptr);
+  pictures_ = {one, two};
+  EXPECT_EQ(set(c, HT_PICTURE, Value::of(one)), 0);
+  EXPECT_EQ(set(c, HT_COUNT, Value::of(13)), 0);
+  EXPECT_EQ(vbx::set_property(c, HT_PICTURE, Value::of(two)).error, HOSTT_ERR_REJECT);
+  EXPECT_EQ(data(c)->picture, one);
+  EXPECT_EQ(vbx::picture_refs(one), 2);
+  EXPECT_EQ(vbx::picture_refs(two), 1);
 }
 
 TEST_F(HostTest, RefusalsReachTheCallerWithTheirText) {

@@ -75,6 +75,7 @@ LRESULT set_property(HCTL c, WORD prop, LPARAM lp) {
     case HT_PICTURE:
       std::snprintf(buf, sizeof buf, "set %d field=%u value=%ld", prop, d->picture, static_cast<long>(lp));
       log(buf);
+      if (d->count == 13) return set_error(HOSTT_ERR_REJECT, "No picture while Count is 13");
       return 0;
     case HT_TEXT:
       std::snprintf(buf, sizeof buf, "set %d text=%s field_was=%u", prop, reinterpret_cast<const char*>(lp), d->text);
