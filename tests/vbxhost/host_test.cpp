@@ -220,6 +220,25 @@ TEST_F(HostTest, CheckMessageFirstSetMessageAfterAndRefusalKeepsThePicture) {
   EXPECT_EQ(log(), "");
 }
 
+TEST_F(HostTest, ARefusedSetLeavesTheStoredValue) {
+  HCTL c = make("c");
+  EXPECT_EQ(set(c, HT_REJECT, Value::of(5)), 0);
+  EXPECT_EQ(vbx::set_property(c, HT_REJECT, Value::of(-3)).error, HOSTT_ERR_REJECT);
+  EXPECT_EQ(data(c)->reject, 5);
+  EXPECT_EQ(get(c, HT_REJECT).number, 5);
+  EXPECT_EQ(data(c)->preset, 5);  // the next field is untouched
+  // a picture refused at HM_SETPROPERTY: the old one stays held, the new one is not
+  HPIC one = vbx::load_picture(write_bmp("keep1.bmp", 2, 2, 24), nullptr);
+  HPIC two = vbx::load_picture(write_bmp("keep2.bmp", 2, 2, 24), nullptr);
+  pictures_ = {one, two};
+  EXPECT_EQ(set(c, HT_PICTURE, Value::of(one)), 0);
+  EXPECT_EQ(set(c, HT_COUNT, Value::of(13)), 0);
+  EXPECT_EQ(vbx::set_property(c, HT_PICTURE, Value::of(two)).error, HOSTT_ERR_REJECT);
+  EXPECT_EQ(data(c)->picture, one);
+  EXPECT_EQ(vbx::picture_refs(one), 2);
+  EXPECT_EQ(vbx::picture_refs(two), 1);
+}
+
 TEST_F(HostTest, RefusalsReachTheCallerWithTheirText) {
   HCTL c = make("c");
   struct Case {
@@ -366,6 +385,14 @@ TEST_F(HostTest, StandardPropertiesFollowTheWindowAndReachTheControl) {
   EXPECT_EQ(get(c, HT_BACKCOLOR).number, 0x80000005);
   EXPECT_EQ(get(c, HT_NAME).text, "c");
   EXPECT_EQ(get(c, HT_HWND).number, w);
+  // Parent is the form, also for a control placed inside another control
+  std::string err;
+  HCTL inner = vbx::create_control(kClass, "inner", w, 1, 1, 10, 10, &err);
+  ASSERT_NE(inner, 0u) << err;
+  EXPECT_EQ(get(c, HT_PARENT).number, form_);
+  EXPECT_EQ(get(inner, HT_PARENT).number, form_);
+  EXPECT_EQ(vbx::set_property(inner, HT_PARENT, Value::of(1)).error, vbx::ERR_READ_ONLY);
+  vbx::destroy_control(inner);
   EXPECT_EQ(set(c, HT_ENABLED, Value::of(0)), 0);
   EXPECT_FALSE(IsWindowEnabled(w));
   EXPECT_EQ(get(c, HT_ENABLED).number, 0);
@@ -520,6 +547,34 @@ TEST_F(HostTest, ModeAndVersionAsTheLibrariesSeeThem) {
   EXPECT_EQ(proc(HOSTOP_DEREFCONTROL, bad), 0);
   EXPECT_EQ(proc(HOSTOP_CONTROLMODEL, bad), 0);
   EXPECT_EQ(proc(12, bad), 0);  // a number the host does not serve
+  // every other operation on a control handle that names none fails with 0 or the host's error
+  DWORD buffer = 0xDEADBEEF;
+  RECT rect{1, 2, 3, 4};
+  WORD reserved = 0;
+  struct Case {
+    WORD op;
+    std::vector<intptr_t> args;
+    intptr_t answer;
+  } cases[] = {
+      {HOSTOP_DEFCONTROLPROC, {0x4321, 0, WM_USER, 0, 0}, 0},
+      {HOSTOP_FIREEVENT, {0x4321, 0, 0}, 0},
+      {HOSTOP_SETPROPERTY, {0x4321, HT_COUNT, 1}, vbx::ERR_NO_CONTROL},
+      {HOSTOP_GETPROPERTY, {0x4321, HT_COUNT, reinterpret_cast<intptr_t>(&buffer)}, vbx::ERR_NO_CONTROL},
+      {HOSTOP_CONTROLWINDOW, {0x4321}, 0},
+      {HOSTOP_SENDMESSAGE, {0x4321, WM_USER, 0, 0}, 0},
+      {HOSTOP_SETCONTROLFLAGS, {0x4321, 1, 1}, 0},
+      {HOSTOP_CONTROLRECT, {0x4321, reinterpret_cast<intptr_t>(&rect)}, 0},
+      {HOSTOP_DATASOURCE, {0x4321, reinterpret_cast<intptr_t>(&reserved)}, 0},
+      {HOSTOP_WINDOWCONTROL, {static_cast<intptr_t>(form_)}, 0},  // a window that is no control
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.op);
+    EXPECT_EQ(proc(k.op, k.args.data()), k.answer);
+  }
+  EXPECT_EQ(buffer, 0xDEADBEEFu);
+  EXPECT_EQ(rect.right - rect.left, 0);
+  EXPECT_EQ(rect.bottom - rect.top, 0);
+  EXPECT_EQ(vbx::control_flags(c), 0u);
 }
 
 TEST_F(HostTest, HostStringsAndTextsOwnership) {
@@ -542,6 +597,12 @@ TEST_F(HostTest, HostStringsAndTextsOwnership) {
   EXPECT_STREQ(reinterpret_cast<const char*>(proc(HOSTOP_DEREFTEXT, t1)), "abc");
   proc(HOSTOP_FREETEXT, t1);
   EXPECT_EQ(proc(HOSTOP_TEXTLENGTH, t1), 0);
+  static const char kShort[] = "ab";
+  intptr_t ml[] = {reinterpret_cast<intptr_t>(kShort), 200};  // a count past the text's end
+  intptr_t t2[] = {proc(HOSTOP_CREATETEXT, ml)};
+  EXPECT_EQ(proc(HOSTOP_TEXTLENGTH, t2), 2);
+  EXPECT_STREQ(reinterpret_cast<const char*>(proc(HOSTOP_DEREFTEXT, t2)), "ab");
+  proc(HOSTOP_FREETEXT, t2);
   // a control's strings go with it
   HCTL c = make("c");
   set(c, HT_TEXT, Value::of(std::string("one")));

@@ -248,7 +248,7 @@ void std_get(Control* c, int code, int64_t* n, std::string* text) {
     case STDPROP_FONTUNDER: *n = s.font_under ? 1 : 0; break;
     case STDPROP_FONTSIZE: *n = s.font_size; break;
     case STDPROP_TABINDEX: *n = s.tab_index; break;
-    case STDPROP_PARENT: *n = c->parent; break;
+    case STDPROP_PARENT: *n = form_of(c->parent); break;  // the form, also inside a container
     case STDPROP_DRAGMODE: *n = s.drag_mode; break;
     case STDPROP_DRAGICON: *n = s.drag_icon; break;
     case STDPROP_BORDERSTYLE: *n = s.border_style; break;
@@ -392,22 +392,31 @@ WORD set_road(HCTL hctl, int number, int64_t n, const std::string* text) {
     c = get_control(hctl);
     if (!c) return 0;
   }
-  if (type == PROPTYPE_PICTURE) {
-    uint8_t* f = (d->flags & PROPF_STOREDATA) ? field(c, d, 2) : nullptr;
-    if (f) {
-      HPIC slot = static_cast<HPIC>(read_field(f, type));
-      replace_picture(&slot, static_cast<HPIC>(n));
-      write_field(f, type, slot);
-    } else {
-      replace_picture(&c->pictures[number], static_cast<HPIC>(n));
-    }
-  } else if ((d->flags & PROPF_STOREDATA) && type != PROPTYPE_STRING) {
-    uint8_t* f = field(c, d, value_width(type));
+  // A value the host stores is put back when HM_SETPROPERTY refuses it; the
+  // picture it replaced is released only once the control has taken the new one.
+  const bool stored = (d->flags & PROPF_STOREDATA) && type != PROPTYPE_STRING;
+  const int width = value_width(type);
+  int64_t old = 0;
+  if (type == PROPTYPE_PICTURE && !stored) {
+    replace_picture(&c->pictures[number], static_cast<HPIC>(n));
+  } else if (stored) {
+    uint8_t* f = field(c, d, width);
     if (!f) return ERR_INVALID_VALUE;
+    old = read_field(f, type);
+    if (type == PROPTYPE_PICTURE) add_picture_ref(static_cast<HPIC>(n));
     write_field(f, type, n);
   }
-  if (d->flags & PROPF_SETMSG) return static_cast<WORD>(send_to_control(c, HM_SETPROPERTY, msgnum, lp));
-  return 0;
+  WORD err = 0;
+  if (d->flags & PROPF_SETMSG) {
+    err = static_cast<WORD>(send_to_control(c, HM_SETPROPERTY, msgnum, lp));
+    c = get_control(hctl);
+  }
+  if (stored) {
+    uint8_t* f = c && err ? field(c, d, width) : nullptr;
+    if (f) write_field(f, type, old);
+    if (type == PROPTYPE_PICTURE) free_picture(static_cast<HPIC>(f ? n : old));
+  }
+  return err;
 }
 
 // Reads a property: *raw gets the 32-bit value, for a String a new HOSTSTRING

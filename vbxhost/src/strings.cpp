@@ -68,7 +68,7 @@ HOSTTEXT text_create(const char* text, WORD length) {
   Store& s = store();
   DWORD t = next_token(s.next_text);
   std::string& v = s.texts[t];
-  if (text) v.assign(text, length);
+  if (text) v.assign(text, strnlen(text, length));  // a count beyond the text's end stops at its NUL
   return t;
 }
 

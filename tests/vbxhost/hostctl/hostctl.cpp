@@ -75,6 +75,7 @@ LRESULT set_property(HCTL c, WORD prop, LPARAM lp) {
     case HT_PICTURE:
       std::snprintf(buf, sizeof buf, "set %d field=%u value=%ld", prop, d->picture, static_cast<long>(lp));
       log(buf);
+      if (d->count == 13) return set_error(HOSTT_ERR_REJECT, "No picture while Count is 13");
       return 0;
     case HT_TEXT:
       std::snprintf(buf, sizeof buf, "set %d text=%s field_was=%u", prop, reinterpret_cast<const char*>(lp), d->text);
@@ -263,7 +264,7 @@ const PROPERTYDESC* const kProps[] = {
     &kWriteOnly, PPROP_STD(STDPROP_DATASOURCE), PPROP_STD(STDPROP_HWND), PPROP_STD(STDPROP_DRAGMODE),
     PPROP_STD(STDPROP_FONTNAME), PPROP_STD(STDPROP_FONTSIZE), PPROP_STD(STDPROP_FONTBOLD), &kTimer,
     PPROP_STD(STDPROP_MOUSEPOINTER), PPROP_STD(STDPROP_ENABLED), PPROP_STD(STDPROP_VISIBLE), &kPreset,
-    PPROP_STD(STDPROP_TABSTOP), nullptr};
+    PPROP_STD(STDPROP_TABSTOP), PPROP_STD(STDPROP_PARENT), nullptr};
 
 const WORD kAskTypes[] = {EVPARAM_INTEGER, EVPARAM_LONG, EVPARAM_STRING};
 const WORD kChangedTypes[] = {EVPARAM_INTEGER};
