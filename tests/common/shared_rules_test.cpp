@@ -125,3 +125,54 @@ TEST_F(SharedRulesTest, CaptionMessages) {
 
 }  // namespace
 }  // namespace frame_test
+
+namespace frame_test {
+namespace {
+
+// At design time the slider and the scheduling bars still take presses and
+// keys and the spin button and the data-navigation bar presses; of these
+// the dial alone ignores a press there.
+TEST_F(SharedRulesTest, InputAtDesignTime) {
+  struct Row {
+    const char* file;
+    const char* cls;
+    int w, h;
+    UINT key;            // 0: a left press and release at a quarter of the size
+    const char* event;   // what it fires at run time
+    bool designToo;      // and at design time
+  };
+  const Row rows[] = {
+      {"VXSLIDE.VBX", "vxSLIDE", 30, 120, VK_UP, "SlideChange()", true},
+      {"VXSCHED.VBX", "vxSCHED", 200, 60, VK_RIGHT, "BarChange(1,1)", true},
+      {"VXSPIN.VBX", "vxSPIN", 20, 40, 0, "Click(1)", true},
+      {"VXDATA.VBX", "vxDATA", 200, 24, 0, "ClickLeft()", true},
+      {"VXDIAL.VBX", "vxDIAL", 60, 60, 0, "DialChange(25)", false},
+  };
+  for (WORD mode : {HOSTMODE_RUN, HOSTMODE_DESIGN}) {
+    vbx::set_mode(mode);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.file) + (mode == HOSTMODE_DESIGN ? " design" : " run"));
+      load(r.file);
+      HCTL c = make(r.cls, 10, 10, r.w, r.h);
+      ASSERT_NE(c, 0);
+      HWND w = vbx::control_window(c);
+      SetFocus(w);
+      idle();
+      clear_events();
+      if (r.key) {
+        vxtest::key(w, r.key);
+      } else {
+        SendMessage(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(r.w / 4, r.h / 4));
+        SendMessage(w, WM_LBUTTONUP, 0, MAKELONG(r.w / 4, r.h / 4));
+      }
+      idle();
+      const std::vector<std::string> ev = events();
+      const bool fired = std::find(ev.begin(), ev.end(), r.event) != ev.end();
+      EXPECT_EQ(fired, mode == HOSTMODE_RUN || r.designToo) << r.event;
+      EXPECT_TRUE(vbx::unload_library(r.file));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace frame_test
