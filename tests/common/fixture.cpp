@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <algorithm>
+
 namespace frame_test {
 
 void HostTest::TearDown() {
@@ -14,6 +16,15 @@ HPIC HostTest::picture(const std::string& path) {
   EXPECT_NE(p, 0) << path << ": " << error;
   if (p) pictures_.push_back(p);
   return p;
+}
+
+std::vector<std::string> HostTest::load_models(const char* file) {
+  const std::vector<std::string> before = vbx::model_names();
+  load(file);
+  std::vector<std::string> added;
+  for (const std::string& cls : vbx::model_names())
+    if (std::find(before.begin(), before.end(), cls) == before.end()) added.push_back(cls);
+  return added;
 }
 
 }  // namespace frame_test

@@ -37,6 +37,8 @@ class HostTest : public vxtest::ControlTest {
   // A control of the library's class on the test form.
   // Controls take generated names, unique on the form.
   HCTL make(const char* cls, int x, int y, int w, int h) { return make_control(cls, "", x, y, w, h); }
+  // Loads a library and answers the classes of the models that its load added.
+  std::vector<std::string> load_models(const char* file);
   // A picture from a file, freed at the end of the test; fails the test on error.
   HPIC picture(const std::string& path);
 

@@ -240,10 +240,7 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
   int refusals = 0;
   for (const Library& lib : kLibraries) {
     SCOPED_TRACE(lib.file);
-    const std::vector<std::string> before = vbx::model_names();
-    load(lib.file);
-    for (const std::string& cls : vbx::model_names()) {
-      if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+    for (const std::string& cls : load_models(lib.file)) {
       SCOPED_TRACE(cls);
       HCTL c = make(cls.c_str(), 0, 0, 40, 40);
       ASSERT_NE(c, 0);

@@ -18,16 +18,15 @@ class SharedRulesTest : public HostTest {
   void each_control(F&& f) {
     for (const Library& lib : kLibraries) {
       SCOPED_TRACE(lib.file);
-      const std::vector<std::string> before = vbx::model_names();
-      load(lib.file);
-      for (const std::string& cls : vbx::model_names()) {
-        if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+      const size_t strings = vbx::counts().strings;
+      for (const std::string& cls : load_models(lib.file)) {
         SCOPED_TRACE(cls);
         HCTL c = make(cls.c_str(), 0, 0, 60, 60);
         ASSERT_NE(c, 0);
         f(lib, cls, c);
       }
       EXPECT_TRUE(vbx::unload_library(lib.file));
+      EXPECT_EQ(vbx::counts().strings, strings);  // each control freed what it kept
     }
   }
 };
@@ -75,12 +74,9 @@ TEST_F(SharedRulesTest, StringPropertiesStoredByTheControl) {
 TEST_F(SharedRulesTest, CaptionMessages) {
   for (const char* file : {"VXTEXT.VBX", "VXGROUP.VBX", "VXMOVE.VBX"}) {
     SCOPED_TRACE(file);
-    const std::vector<std::string> before = vbx::model_names();
-    load(file);
-    std::string cls;
-    for (const std::string& n : vbx::model_names())
-      if (std::find(before.begin(), before.end(), n) == before.end()) cls = n;
-    HCTL c = make(cls.c_str(), 0, 0, 60, 40);
+    const std::vector<std::string> models = load_models(file);
+    ASSERT_EQ(models.size(), 1u);
+    HCTL c = make(models[0].c_str(), 0, 0, 60, 40);
     ASSERT_NE(c, 0);
     HWND w = vbx::control_window(c);
     char buf[8] = "xxxxxxx";
