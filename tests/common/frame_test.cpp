@@ -296,5 +296,96 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
   EXPECT_GE(refusals, 15);  // at least one picture property in each of the fifteen checking libraries
 }
 
+// What every control answers alike: host messages that it does not act on go
+// to HOSTDEFCONTROLPROC, the drag messages after the control's work (also
+// without a DRAGINFO); WM_SETFONT and WM_GETFONT; WM_ERASEBKGND is answered 1
+// by every painting control but the splitter, the animated picture and the
+// clip, which pass it on; a paint deletes the GDI objects that it creates.
+TEST_F(FrameTest, SharedAnswersOfEveryControl) {
+  vbx::set_mode(HOSTMODE_RUN);
+  const std::vector<std::string> passes_erase = {"vxSPLIT", "vxMOVE", "vxCLIP"};
+  // Controls that paint no window of their own (the form effects paint their
+  // target), and the test controls.
+  const std::vector<std::string> no_paint = {"vxTIPS", "vxMENU", "vxFILE", "vxFONT", "vxCOLOR",
+                                             "vxFORMFX", "vxTEST", "vxTESTI", "vxBOUND"};
+  for (const Library& lib : kLibraries) {
+    SCOPED_TRACE(lib.file);
+    const std::vector<std::string> before = vbx::model_names();
+    load(lib.file);
+    for (const std::string& cls : vbx::model_names()) {
+      if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+      SCOPED_TRACE(cls);
+      HCTL c = make(cls.c_str(), 0, 0, 40, 40);
+      ASSERT_NE(c, 0);
+      const CONTROLMODEL* m = vbx::control_model(c);
+      HWND hwnd = vbx::control_window(c);
+      void* ds = w16_task_data_segment();
+      const WORD offsetWord = hostdispatch_offset_word(ds);
+      g_host = hostdispatch_read(ds);
+      hostdispatch_publish(ds, passing_dispatch, offsetWord);
+      std::vector<WORD> passed;
+      g_passed = &passed;
+      HFONT font = 0;
+      for (WORD msg : {WORD(HM_LOADED), WORD(HM_DRAGOVER), WORD(HM_DRAGDROP)}) {
+        m->ctlproc(c, hwnd, msg, 0, 0);
+        EXPECT_EQ(passed, std::vector<WORD>{msg}) << std::hex << msg;
+        passed.clear();
+      }
+      if (cls != "vxTREE") {  // the one control with methods
+        METHODARGS args{};
+        m->ctlproc(c, hwnd, HM_METHOD, HMETHOD_CLEAR, reinterpret_cast<LPARAM>(&args));
+        EXPECT_EQ(passed, std::vector<WORD>{HM_METHOD});
+        passed.clear();
+      }
+      // A control with the standard font properties keeps the font that
+      // WM_SETFONT hands it, answers it to WM_GETFONT and never deletes it.
+      bool has_font = false;
+      for (int i = 0; m->properties[i]; ++i)
+        has_font |= IS_STDENTRY(m->properties[i]) && STDENTRY_CODE(m->properties[i]) == STDPROP_FONTNAME;
+      if (has_font) {
+        LOGFONT lf{};
+        lf.lfHeight = 13;
+        std::strcpy(lf.lfFaceName, "Helv");
+        font = CreateFontIndirect(&lf);
+        m->ctlproc(c, hwnd, WM_SETFONT, static_cast<WPARAM>(font), 0);
+        EXPECT_EQ(static_cast<HFONT>(m->ctlproc(c, hwnd, WM_GETFONT, 0, 0)), font);
+        passed.clear();
+      }
+      if (std::find(no_paint.begin(), no_paint.end(), cls) == no_paint.end()) {
+        HDC dc = GetDC(hwnd);
+        const LRESULT r = m->ctlproc(c, hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc), 0);
+        ReleaseDC(hwnd, dc);
+        if (std::find(passes_erase.begin(), passes_erase.end(), cls) != passes_erase.end()) {
+          EXPECT_EQ(passed, std::vector<WORD>{WM_ERASEBKGND});
+        } else {
+          EXPECT_EQ(r, 1);
+          EXPECT_EQ(passed, std::vector<WORD>{});
+        }
+        passed.clear();
+        // A paint into the message's device context deletes what it creates.
+        // The first one may leave the host's WM_CTLCOLOR brush of the control
+        // (and the slider's background bitmap), which the next paints reuse.
+        dc = GetDC(hwnd);
+        m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(dc), 0);
+        const unsigned objects = w16_gdi_object_count();
+        m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(dc), 0);
+        EXPECT_EQ(w16_gdi_object_count(), objects);
+        ReleaseDC(hwnd, dc);
+        passed.clear();
+      }
+      g_passed = nullptr;
+      hostdispatch_publish(ds, g_host, offsetWord);
+      if (font) {
+        EXPECT_TRUE(vbx::destroy_control(c));
+        LOGFONT back{};
+        EXPECT_GT(GetObject(font, sizeof back, &back), 0);
+        DeleteObject(font);
+        font = 0;
+      }
+    }
+    EXPECT_TRUE(vbx::unload_library(lib.file));
+  }
+}
+
 }  // namespace
 }  // namespace frame_test
