@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -246,6 +247,33 @@ TEST_F(ResourceTest, EveryModelKeepsTheSharedFields) {
         EXPECT_EQ(n, (*p)->enumMax + 1) << name << " " << (*p)->name;
       }
     }
+  });
+}
+
+// The entry points of every library, and the shared routines that a library
+// exports by name; where a library holds one of them internally, the name is
+// not exported.
+TEST_F(ResourceTest, SharedRoutinesExportedByTheirLibraries) {
+  const std::map<std::string, std::set<std::string>> exported = {
+      {"PAINTBORDER",
+       {"VXTREE", "VXGAUGE", "VXMETER", "VXCLIP", "VXCLOCK", "VXDIAL", "VXSCHED", "VXRULER", "VXSPLIT", "VXFOLD",
+        "VXMONTH", "VXDATE", "VXSLIDE", "VXPUSH", "VXSIZE", "VXFRAME", "VXGROUP"}},
+      {"CALCBORDERWIDTH", {"VXGAUGE", "VXCLIP", "VXCLOCK", "VXDIAL", "VXSCHED", "VXRULER", "VXTREE", "VXSIZE"}},
+      {"PAINTBORDERRECT", {}},
+      {"GETCONTROLCOLOR", {"VXTABS"}},
+      {"RECALCPICTURE", {"VXFOLD", "VXFRMFX", "VXSLIDE"}},
+      {"PICTURESIZE", {}},
+      {"CLOCK_SIZE", {"VXCLOCK"}},
+      {"GAUGE_SIZE", {"VXGAUGE"}},
+  };
+  each_library([&](ResourceTest&, const Library& lib, HINSTANCE inst) {
+    const std::string file = lib.file;
+    const std::string stem = file.substr(0, file.find('.'));
+    if (stem.rfind("VXTEST", 0) == 0 || stem == "VXBOUND") return;  // the test controls
+    for (const auto& [name, libs] : exported)
+      EXPECT_EQ(GetProcAddress(inst, name.c_str()) != nullptr, libs.count(stem) == 1) << name;
+    for (const char* name : {"VBINITCC", "VBTERMCC", "WEP", "_WEP", "ABOUTDLGPROC", "ABOUTPOPUPWNDPROC"})
+      EXPECT_NE(GetProcAddress(inst, name), nullptr) << name;
   });
 }
 
