@@ -387,5 +387,44 @@ TEST_F(FrameTest, SharedAnswersOfEveryControl) {
   }
 }
 
+// Every control frees the strings and releases the pictures of its own
+// properties and its caption when it is destroyed: none is left with the host.
+TEST_F(FrameTest, DestroyedControlsLeaveNoStringsOrPictures) {
+  vbx::set_mode(HOSTMODE_RUN);
+  const HPIC bmp = picture(vxtest::write_bmp(8, 8, [](int, int) { return COLORREF(0x0000FF); }));
+  for (const Library& lib : kLibraries) {
+    SCOPED_TRACE(lib.file);
+    const std::vector<std::string> before = vbx::model_names();
+    load(lib.file);
+    for (const std::string& cls : vbx::model_names()) {
+      if (std::find(before.begin(), before.end(), cls) != before.end()) continue;
+      if (cls.rfind("vxTEST", 0) == 0 || cls == "vxBOUND") continue;  // the test controls keep theirs
+      SCOPED_TRACE(cls);
+      const vbx::Counts start = vbx::counts();
+      HCTL c = make(cls.c_str(), 0, 0, 40, 40);
+      ASSERT_NE(c, 0);
+      const CONTROLMODEL* m = vbx::control_model(c);
+      int strings = 0, pictures = 0;
+      for (int i = 0; m->properties[i]; ++i) {
+        const PROPERTYDESC* p = m->properties[i];
+        if (IS_STDENTRY(p) || (p->flags & PROPF_ARRAY) || !(p->flags & PROPF_SETMSG)) continue;
+        const DWORD type = p->flags & 0xFF;
+        if (type == PROPTYPE_STRING && std::strcmp(p->name, "(About)") != 0) {
+          strings += static_cast<bool>(vbx::set_property(c, i, vbx::Value::of(std::string("a,b|c;1"))));
+        } else if (type == PROPTYPE_PICTURE) {
+          pictures += static_cast<bool>(vbx::set_property(c, i, vbx::Value::of(static_cast<int64_t>(bmp))));
+        }
+      }
+      SendMessage(vbx::control_window(c), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("caption"));
+      EXPECT_TRUE(vbx::destroy_control(c));
+      const vbx::Counts end = vbx::counts();
+      EXPECT_EQ(end.strings, start.strings) << strings << " strings set";
+      EXPECT_EQ(end.texts, start.texts);
+      EXPECT_EQ(vbx::picture_refs(bmp), 1) << pictures << " pictures set";
+    }
+    EXPECT_TRUE(vbx::unload_library(lib.file));
+  }
+}
+
 }  // namespace
 }  // namespace frame_test
