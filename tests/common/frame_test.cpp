@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include <vxtest/pictures.h>
 
@@ -237,6 +238,9 @@ intptr_t passing_dispatch(WORD op, const intptr_t* args) {
 TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
   vbx::set_mode(HOSTMODE_DESIGN);
   const HPIC meta = picture(vxtest::write_wmf("m.wmf"));
+  const HPIC icon = picture(vxtest::write_ico("i.ico", 32, [](int, int) { return COLORREF(0xFF); }));
+  const std::set<std::string> icon_libs = {"VXTEXT.VBX", "VXPUSH.VBX", "VXDATA.VBX", "VXSCHED.VBX",
+                                           "VXMOVE.VBX", "VXCLIP.VBX", "VXTESTI.VBX"};
   int refusals = 0;
   for (const Library& lib : kLibraries) {
     SCOPED_TRACE(lib.file);
@@ -251,6 +255,7 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
       ASSERT_TRUE(m && m->ctlproc && m->properties);
       // The form effects leave the picture test to the host.
       const bool passes_checks = std::string(lib.file) == "VXFRMFX.VBX";
+      const bool takes_icons = icon_libs.count(lib.file) == 1;
       HWND hwnd = vbx::control_window(c);
       void* ds = w16_task_data_segment();
       const WORD offsetWord = hostdispatch_offset_word(ds);
@@ -283,6 +288,10 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
         EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, meta), refused) << i;
         EXPECT_EQ(passed, passes_checks ? std::vector<WORD>{HM_CHECKPROPERTY} : std::vector<WORD>{}) << i;
         passed.clear();
+        // An icon only in the libraries that take icons.
+        const WORD icon_refused = is_picture && !passes_checks && !takes_icons ? 32000 : 0;
+        EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, icon), icon_refused) << i;
+        passed.clear();
       }
       EXPECT_GE(about, 0);
       EXPECT_GE(other, 0);
@@ -300,7 +309,8 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
 // to HOSTDEFCONTROLPROC, the drag messages after the control's work (also
 // without a DRAGINFO); WM_SETFONT and WM_GETFONT; WM_ERASEBKGND is answered 1
 // by every painting control but the splitter, the animated picture and the
-// clip, which pass it on; a paint deletes the GDI objects that it creates.
+// clip, which pass it on; a paint goes into WM_PAINT's device context and
+// deletes the GDI objects that it creates.
 TEST_F(FrameTest, SharedAnswersOfEveryControl) {
   vbx::set_mode(HOSTMODE_RUN);
   const std::vector<std::string> passes_erase = {"vxSPLIT", "vxMOVE", "vxCLIP"};
@@ -362,6 +372,34 @@ TEST_F(FrameTest, SharedAnswersOfEveryControl) {
           EXPECT_EQ(passed, std::vector<WORD>{});
         }
         passed.clear();
+        // The paint goes into the device context that WM_PAINT carries, but
+        // the text's and the animated picture's, which paint through BeginPaint.
+        {
+          const HDC screen = GetDC(hwnd);
+          const HDC mem = CreateCompatibleDC(screen);
+          const HBITMAP bits = CreateCompatibleBitmap(screen, 40, 40);
+          const HGDIOBJ old = SelectObject(mem, bits);
+          const RECT all = {0, 0, 40, 40};
+          const HBRUSH sentinel = CreateSolidBrush(0x00123456);
+          FillRect(mem, &all, sentinel);
+          DeleteObject(sentinel);
+          if (cls == "vxCLIP") {  // without a picture only its border shows
+            hostdispatch_publish(ds, g_host, offsetWord);
+            EXPECT_TRUE(vbx::set_property(c, vbx::property_number(c, "BorderType"), vbx::Value::of(0)));
+            hostdispatch_publish(ds, passing_dispatch, offsetWord);
+          }
+          InvalidateRect(hwnd, nullptr, FALSE);
+          m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(mem), 0);
+          bool painted = false;
+          for (int y = 0; y < 40 && !painted; ++y)
+            for (int x = 0; x < 40 && !painted; ++x) painted = GetPixel(mem, x, y) != 0x00123456;
+          EXPECT_EQ(painted, cls != "vxTEXT" && cls != "vxMOVE");
+          SelectObject(mem, old);
+          DeleteObject(bits);
+          DeleteDC(mem);
+          ReleaseDC(hwnd, screen);
+          passed.clear();
+        }
         // A paint into the message's device context deletes what it creates.
         // The first one may leave the host's WM_CTLCOLOR brush of the control
         // (and the slider's background bitmap), which the next paints reuse.
