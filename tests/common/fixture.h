@@ -41,6 +41,25 @@ class HostTest : public vxtest::ControlTest {
   std::vector<std::string> load_models(const char* file);
   // A picture from a file, freed at the end of the test; fails the test on error.
   HPIC picture(const std::string& path);
+  // One control of each class of every library, made on the form (size by size):
+  // check(library, class, control, the host's counts before it was made). Each
+  // library is unloaded after, and its controls have freed every string they kept.
+  template <typename F>
+  void each_control(F&& check, int size = 40) {
+    for (const Library& lib : kLibraries) {
+      SCOPED_TRACE(lib.file);
+      const size_t strings = vbx::counts().strings;
+      for (const std::string& cls : load_models(lib.file)) {
+        SCOPED_TRACE(cls);
+        const vbx::Counts start = vbx::counts();
+        HCTL c = make(cls.c_str(), 0, 0, size, size);
+        ASSERT_NE(c, 0);
+        check(lib, cls, c, start);
+      }
+      EXPECT_TRUE(vbx::unload_library(lib.file));
+      EXPECT_EQ(vbx::counts().strings, strings);
+    }
+  }
 
   template <typename F>
   F entry(const char* file, const char* name) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include <vxtest/pictures.h>
 
@@ -234,63 +235,204 @@ intptr_t passing_dispatch(WORD op, const intptr_t* args) {
   return g_host(op, args);
 }
 
+// While it lives, the messages that reach HOSTDEFCONTROLPROC collect in passed.
+struct PassedOn {
+  PassedOn() : ds(w16_task_data_segment()), offsetWord(hostdispatch_offset_word(ds)) {
+    g_host = hostdispatch_read(ds);
+    hostdispatch_publish(ds, passing_dispatch, offsetWord);
+    g_passed = &passed;
+  }
+  ~PassedOn() {
+    g_passed = nullptr;
+    hostdispatch_publish(ds, g_host, offsetWord);
+  }
+  void* ds;
+  WORD offsetWord;
+  std::vector<WORD> passed;
+};
+
 TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
   vbx::set_mode(HOSTMODE_DESIGN);
   const HPIC meta = picture(vxtest::write_wmf("m.wmf"));
+  const HPIC icon = picture(vxtest::write_ico("i.ico", 32, [](int, int) { return COLORREF(0xFF); }));
+  const std::set<std::string> icon_libs = {"VXTEXT.VBX", "VXPUSH.VBX", "VXDATA.VBX", "VXSCHED.VBX",
+                                           "VXMOVE.VBX", "VXCLIP.VBX", "VXTESTI.VBX"};
   int refusals = 0;
-  for (const Library& lib : kLibraries) {
-    SCOPED_TRACE(lib.file);
-    for (const std::string& cls : load_models(lib.file)) {
-      SCOPED_TRACE(cls);
-      HCTL c = make(cls.c_str(), 0, 0, 40, 40);
-      ASSERT_NE(c, 0);
-      const CONTROLMODEL* m = vbx::control_model(c);
-      ASSERT_TRUE(m && m->ctlproc && m->properties);
-      // The form effects leave the picture test to the host.
-      const bool passes_checks = std::string(lib.file) == "VXFRMFX.VBX";
-      HWND hwnd = vbx::control_window(c);
-      void* ds = w16_task_data_segment();
-      const WORD offsetWord = hostdispatch_offset_word(ds);
-      g_host = hostdispatch_read(ds);
-      hostdispatch_publish(ds, passing_dispatch, offsetWord);
-      std::vector<WORD> passed;
-      g_passed = &passed;
-      int about = -1, other = -1;
-      for (int i = 0; m->properties[i]; ++i) {
-        const PROPERTYDESC* p = m->properties[i];
-        const bool is_about = !IS_STDENTRY(p) && std::strcmp(p->name, "(About)") == 0;
-        if (is_about) {
-          about = i;
-          EXPECT_EQ(p->flags, DWORD(PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | 0x1000));
-          EXPECT_EQ(p->dataOffset, 0);
-        } else if (other < 0) {
-          other = i;
+  each_control([&](const Library& lib, const std::string&, HCTL c, const vbx::Counts&) {
+    const CONTROLMODEL* m = vbx::control_model(c);
+    ASSERT_TRUE(m && m->ctlproc && m->properties);
+    // The form effects leave the picture test to the host.
+    const bool passes_checks = std::string(lib.file) == "VXFRMFX.VBX";
+    const bool takes_icons = icon_libs.count(lib.file) == 1;
+    HWND hwnd = vbx::control_window(c);
+    PassedOn on;
+    std::vector<WORD>& passed = on.passed;
+    int about = -1, other = -1;
+    for (int i = 0; m->properties[i]; ++i) {
+      const PROPERTYDESC* p = m->properties[i];
+      const bool is_about = !IS_STDENTRY(p) && std::strcmp(p->name, "(About)") == 0;
+      if (is_about) {
+        about = i;
+        EXPECT_EQ(p->flags, DWORD(PROPTYPE_STRING | PROPF_READMSG | PROPF_TEXTMSG | 0x1000));
+        EXPECT_EQ(p->dataOffset, 0);
+      } else if (other < 0) {
+        other = i;
+      }
+      DWORD slot = 0;
+      EXPECT_EQ(m->ctlproc(c, hwnd, HM_GETPROPERTYTEXT, i, reinterpret_cast<LPARAM>(&slot)), 0) << i;
+      EXPECT_EQ(slot != 0, is_about) << i;
+      if (slot) {
+        const intptr_t args[] = {static_cast<intptr_t>(slot), 0};
+        g_host(HOSTOP_FREESTRING, args);
+      }
+      // A metafile is refused for a picture property and accepted for any other.
+      const bool is_picture = !IS_STDENTRY(p) && (p->flags & 0xFF) == PROPTYPE_PICTURE;
+      const WORD refused = is_picture && !passes_checks ? 32000 : 0;
+      refusals += refused != 0;
+      EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, meta), refused) << i;
+      EXPECT_EQ(passed, passes_checks ? std::vector<WORD>{HM_CHECKPROPERTY} : std::vector<WORD>{}) << i;
+      passed.clear();
+      // An icon only in the libraries that take icons.
+      const WORD icon_refused = is_picture && !passes_checks && !takes_icons ? 32000 : 0;
+      EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, icon), icon_refused) << i;
+      passed.clear();
+    }
+    EXPECT_GE(about, 0);
+    EXPECT_GE(other, 0);
+    m->ctlproc(c, hwnd, HM_PROPERTYPOPUP, other, 0);  // any property but "(About)" goes on
+    EXPECT_EQ(passed, std::vector<WORD>{HM_PROPERTYPOPUP});
+  });
+  EXPECT_GE(refusals, 15);  // at least one picture property in each of the fifteen checking libraries
+}
+
+// What every control answers alike: host messages that it does not act on go
+// to HOSTDEFCONTROLPROC, the drag messages after the control's work (also
+// without a DRAGINFO); WM_SETFONT and WM_GETFONT; WM_ERASEBKGND is answered 1
+// by every painting control but the splitter, the animated picture and the
+// clip, which pass it on; a paint goes into WM_PAINT's device context and
+// deletes the GDI objects that it creates.
+TEST_F(FrameTest, SharedAnswersOfEveryControl) {
+  vbx::set_mode(HOSTMODE_RUN);
+  const std::vector<std::string> passes_erase = {"vxSPLIT", "vxMOVE", "vxCLIP"};
+  // Controls that paint no window of their own (the form effects paint their
+  // target), and the test controls.
+  const std::vector<std::string> no_paint = {"vxTIPS", "vxMENU", "vxFILE", "vxFONT", "vxCOLOR",
+                                             "vxFORMFX", "vxTEST", "vxTESTI", "vxBOUND"};
+  each_control([&](const Library&, const std::string& cls, HCTL c, const vbx::Counts&) {
+    const CONTROLMODEL* m = vbx::control_model(c);
+    HWND hwnd = vbx::control_window(c);
+    PassedOn on;
+    std::vector<WORD>& passed = on.passed;
+    HFONT font = 0;
+    for (WORD msg : {WORD(HM_LOADED), WORD(HM_DRAGOVER), WORD(HM_DRAGDROP)}) {
+      m->ctlproc(c, hwnd, msg, 0, 0);
+      EXPECT_EQ(passed, std::vector<WORD>{msg}) << std::hex << msg;
+      passed.clear();
+    }
+    if (cls != "vxTREE") {  // the one control with methods
+      METHODARGS args{};
+      m->ctlproc(c, hwnd, HM_METHOD, HMETHOD_CLEAR, reinterpret_cast<LPARAM>(&args));
+      EXPECT_EQ(passed, std::vector<WORD>{HM_METHOD});
+      passed.clear();
+    }
+    // A control with the standard font properties keeps the font that
+    // WM_SETFONT hands it, answers it to WM_GETFONT and never deletes it.
+    bool has_font = false;
+    for (int i = 0; m->properties[i]; ++i)
+      has_font |= IS_STDENTRY(m->properties[i]) && STDENTRY_CODE(m->properties[i]) == STDPROP_FONTNAME;
+    if (has_font) {
+      LOGFONT lf{};
+      lf.lfHeight = 13;
+      std::strcpy(lf.lfFaceName, "Helv");
+      font = CreateFontIndirect(&lf);
+      m->ctlproc(c, hwnd, WM_SETFONT, static_cast<WPARAM>(font), 0);
+      EXPECT_EQ(static_cast<HFONT>(m->ctlproc(c, hwnd, WM_GETFONT, 0, 0)), font);
+      passed.clear();
+    }
+    if (std::find(no_paint.begin(), no_paint.end(), cls) == no_paint.end()) {
+      HDC dc = GetDC(hwnd);
+      const LRESULT r = m->ctlproc(c, hwnd, WM_ERASEBKGND, static_cast<WPARAM>(dc), 0);
+      ReleaseDC(hwnd, dc);
+      if (std::find(passes_erase.begin(), passes_erase.end(), cls) != passes_erase.end()) {
+        EXPECT_EQ(passed, std::vector<WORD>{WM_ERASEBKGND});
+      } else {
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(passed, std::vector<WORD>{});
+      }
+      passed.clear();
+      // The paint goes into the device context that WM_PAINT carries, but
+      // the text's and the animated picture's, which paint through BeginPaint.
+      {
+        const HDC screen = GetDC(hwnd);
+        const HDC mem = CreateCompatibleDC(screen);
+        const HBITMAP bits = CreateCompatibleBitmap(screen, 40, 40);
+        const HGDIOBJ old = SelectObject(mem, bits);
+        const RECT all = {0, 0, 40, 40};
+        const HBRUSH sentinel = CreateSolidBrush(0x00123456);
+        FillRect(mem, &all, sentinel);
+        DeleteObject(sentinel);
+        if (cls == "vxCLIP") {  // without a picture only its border shows
+          EXPECT_TRUE(vbx::set_property(c, vbx::property_number(c, "BorderType"), vbx::Value::of(0)));
         }
-        DWORD slot = 0;
-        EXPECT_EQ(m->ctlproc(c, hwnd, HM_GETPROPERTYTEXT, i, reinterpret_cast<LPARAM>(&slot)), 0) << i;
-        EXPECT_EQ(slot != 0, is_about) << i;
-        if (slot) {
-          const intptr_t args[] = {static_cast<intptr_t>(slot), 0};
-          g_host(HOSTOP_FREESTRING, args);
-        }
-        // A metafile is refused for a picture property and accepted for any other.
-        const bool is_picture = !IS_STDENTRY(p) && (p->flags & 0xFF) == PROPTYPE_PICTURE;
-        const WORD refused = is_picture && !passes_checks ? 32000 : 0;
-        refusals += refused != 0;
-        EXPECT_EQ(m->ctlproc(c, hwnd, HM_CHECKPROPERTY, i, meta), refused) << i;
-        EXPECT_EQ(passed, passes_checks ? std::vector<WORD>{HM_CHECKPROPERTY} : std::vector<WORD>{}) << i;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(mem), 0);
+        bool painted = false;
+        for (int y = 0; y < 40 && !painted; ++y)
+          for (int x = 0; x < 40 && !painted; ++x) painted = GetPixel(mem, x, y) != 0x00123456;
+        EXPECT_EQ(painted, cls != "vxTEXT" && cls != "vxMOVE");
+        SelectObject(mem, old);
+        DeleteObject(bits);
+        DeleteDC(mem);
+        ReleaseDC(hwnd, screen);
         passed.clear();
       }
-      EXPECT_GE(about, 0);
-      EXPECT_GE(other, 0);
-      m->ctlproc(c, hwnd, HM_PROPERTYPOPUP, other, 0);  // any property but "(About)" goes on
-      EXPECT_EQ(passed, std::vector<WORD>{HM_PROPERTYPOPUP});
-      g_passed = nullptr;
-      hostdispatch_publish(ds, g_host, offsetWord);
+      // A paint into the message's device context deletes what it creates.
+      // The first one may leave the host's WM_CTLCOLOR brush of the control
+      // (and the slider's background bitmap), which the next paints reuse.
+      dc = GetDC(hwnd);
+      m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(dc), 0);
+      const unsigned objects = w16_gdi_object_count();
+      m->ctlproc(c, hwnd, WM_PAINT, static_cast<WPARAM>(dc), 0);
+      EXPECT_EQ(w16_gdi_object_count(), objects);
+      ReleaseDC(hwnd, dc);
+      passed.clear();
     }
-    EXPECT_TRUE(vbx::unload_library(lib.file));
-  }
-  EXPECT_GE(refusals, 15);  // at least one picture property in each of the fifteen checking libraries
+    if (font) {
+      EXPECT_TRUE(vbx::destroy_control(c));
+      LOGFONT back{};
+      EXPECT_GT(GetObject(font, sizeof back, &back), 0);
+      DeleteObject(font);
+      font = 0;
+    }
+  });
+}
+
+// Every control frees the strings and releases the pictures of its own
+// properties and its caption when it is destroyed: none is left with the host.
+TEST_F(FrameTest, DestroyedControlsLeaveNoStringsOrPictures) {
+  vbx::set_mode(HOSTMODE_RUN);
+  const HPIC bmp = picture(vxtest::write_bmp(8, 8, [](int, int) { return COLORREF(0x0000FF); }));
+  each_control([&](const Library&, const std::string& cls, HCTL c, const vbx::Counts& start) {
+    if (cls.rfind("vxTEST", 0) == 0 || cls == "vxBOUND") return;  // the test controls keep theirs
+    const CONTROLMODEL* m = vbx::control_model(c);
+    int strings = 0, pictures = 0;
+    for (int i = 0; m->properties[i]; ++i) {
+      const PROPERTYDESC* p = m->properties[i];
+      if (IS_STDENTRY(p) || (p->flags & PROPF_ARRAY) || !(p->flags & PROPF_SETMSG)) continue;
+      const DWORD type = p->flags & 0xFF;
+      if (type == PROPTYPE_STRING && std::strcmp(p->name, "(About)") != 0) {
+        strings += static_cast<bool>(vbx::set_property(c, i, vbx::Value::of(std::string("a,b|c;1"))));
+      } else if (type == PROPTYPE_PICTURE) {
+        pictures += static_cast<bool>(vbx::set_property(c, i, vbx::Value::of(static_cast<int64_t>(bmp))));
+      }
+    }
+    SendMessage(vbx::control_window(c), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("caption"));
+    EXPECT_TRUE(vbx::destroy_control(c));
+    const vbx::Counts end = vbx::counts();
+    EXPECT_EQ(end.strings, start.strings) << strings << " strings set";
+    EXPECT_EQ(end.texts, start.texts);
+    EXPECT_EQ(vbx::picture_refs(bmp), 1) << pictures << " pictures set";
+  });
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <win16/dib.h>
 
+#include <cctype>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 namespace frame_test {
@@ -188,6 +191,89 @@ TEST_F(ResourceTest, EventParametersTakeTwoWordsEach) {
         EXPECT_EQ((*e)->paramWords, 2 * (*e)->paramCount) << name << " " << (*e)->name;
       }
     }
+  });
+}
+
+// What every model shares: version, control version, palette bitmap, window
+// class style, default and value property, class and default control names.
+TEST_F(ResourceTest, EveryModelKeepsTheSharedFields) {
+  each_library([](ResourceTest&, const Library& lib, HINSTANCE) {
+    const std::string file = lib.file;
+    const std::string stem = file.substr(0, file.find('.'));
+    for (const std::string& name : vbx::model_names()) {
+      const CONTROLMODEL* m = vbx::find_model(name);
+      ASSERT_NE(m, nullptr) << name;
+      EXPECT_EQ(m->version, 0x0300) << name;
+      EXPECT_EQ(m->controlVersion, 0) << name;
+      EXPECT_EQ(m->paletteBitmap, 8000) << name;
+      EXPECT_EQ(m->classStyle, name == "vxCOLOR" ? 0x0B : 0x03) << name;
+      EXPECT_EQ(m->defaultProperty, m->valueProperty) << name;
+      const std::string cls = m->className;
+      EXPECT_EQ(cls, stem == "VXFRMFX" ? std::string("vxFORMFX") : "vx" + stem.substr(2)) << name;
+      std::string upper = m->defaultName;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_EQ(m->defaultName[0], 'v') << name;
+      EXPECT_EQ(m->defaultName[1], 'x') << name;
+      EXPECT_EQ(upper, "VX" + cls.substr(2)) << name;
+      EXPECT_EQ((m->flags & 0x10) != 0, name == "vxTREE" || name == "vxLIST" || name == "vxTEXT") << name;
+      for (const PROPERTYDESC* const* p = m->properties; p && *p; ++p) {
+        if (IS_STDENTRY(*p)) continue;
+        const DWORD type = (*p)->flags & 0xFF;
+        EXPECT_TRUE(type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 12)
+            << name << " " << (*p)->name;
+        EXPECT_EQ((*p)->bitField, 0) << name << " " << (*p)->name;
+        EXPECT_EQ(((*p)->flags & 0x1000) != 0, std::strcmp((*p)->name, "(About)") == 0) << name << " " << (*p)->name;
+        // The host stores only these String properties' handles itself.
+        static const std::set<std::string> stored = {
+            "vxLIST ColumnWidths", "vxLIST LoadText",    "vxFOLD Caption",    "vxFOLD BackSequence",
+            "vxFOLD TextSequence", "vxFOLD PicSequence", "vxFOLD DisableSequence",
+            "vxMONTH DayHeader",   "vxMONTH MonthNames", "vxDATE DayHeader",  "vxDATE MonthNames",
+            "vxMOVE Sequence",     "vxTIPS BreakChar",   "vxFONT FontName",   "vxFILE DlgTitle",
+            "vxFILE Directory",    "vxFILE File",        "vxFILE Filter",     "vxFILE FileTitle"};
+        if (type == PROPTYPE_STRING) {
+          EXPECT_EQ(((*p)->flags & PROPF_STOREDATA) != 0, stored.count(name + " " + (*p)->name) == 1)
+              << name << " " << (*p)->name;
+        }
+      }
+      // Enumeration texts: "0 - Regular", "1 - None", ... up to the highest value.
+      for (const PROPERTYDESC* const* p = m->properties; p && *p; ++p) {
+        if (IS_STDENTRY(*p) || !(*p)->enumTexts) continue;
+        int n = 0;
+        for (const char* t = (*p)->enumTexts; *t; t += std::strlen(t) + 1, ++n) {
+          const std::string head = std::to_string(n) + " - ";
+          EXPECT_EQ(std::string(t).substr(0, head.size()), head) << name << " " << (*p)->name << " " << t;
+          EXPECT_GT(std::strlen(t), head.size()) << name << " " << (*p)->name;
+        }
+        EXPECT_EQ(n, (*p)->enumMax + 1) << name << " " << (*p)->name;
+      }
+    }
+  });
+}
+
+// The entry points of every library, and the shared routines that a library
+// exports by name; where a library holds one of them internally, the name is
+// not exported.
+TEST_F(ResourceTest, SharedRoutinesExportedByTheirLibraries) {
+  const std::map<std::string, std::set<std::string>> exported = {
+      {"PAINTBORDER",
+       {"VXTREE", "VXGAUGE", "VXMETER", "VXCLIP", "VXCLOCK", "VXDIAL", "VXSCHED", "VXRULER", "VXSPLIT", "VXFOLD",
+        "VXMONTH", "VXDATE", "VXSLIDE", "VXPUSH", "VXSIZE", "VXFRAME", "VXGROUP"}},
+      {"CALCBORDERWIDTH", {"VXGAUGE", "VXCLIP", "VXCLOCK", "VXDIAL", "VXSCHED", "VXRULER", "VXTREE", "VXSIZE"}},
+      {"PAINTBORDERRECT", {}},
+      {"GETCONTROLCOLOR", {"VXTABS"}},
+      {"RECALCPICTURE", {"VXFOLD", "VXFRMFX", "VXSLIDE"}},
+      {"PICTURESIZE", {}},
+      {"CLOCK_SIZE", {"VXCLOCK"}},
+      {"GAUGE_SIZE", {"VXGAUGE"}},
+  };
+  each_library([&](ResourceTest&, const Library& lib, HINSTANCE inst) {
+    const std::string file = lib.file;
+    const std::string stem = file.substr(0, file.find('.'));
+    if (stem.rfind("VXTEST", 0) == 0 || stem == "VXBOUND") return;  // the test controls
+    for (const auto& [name, libs] : exported)
+      EXPECT_EQ(GetProcAddress(inst, name.c_str()) != nullptr, libs.count(stem) == 1) << name;
+    for (const char* name : {"VBINITCC", "VBTERMCC", "WEP", "_WEP", "ABOUTDLGPROC", "ABOUTPOPUPWNDPROC"})
+      EXPECT_NE(GetProcAddress(inst, name), nullptr) << name;
   });
 }
 

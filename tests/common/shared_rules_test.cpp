@@ -11,25 +11,7 @@ namespace {
 
 using CtlProcFn = LRESULT (*)(HCTL, HWND, WORD, WPARAM, LPARAM);
 
-class SharedRulesTest : public HostTest {
- protected:
-  // Each new model of a library with one control of it, then the library unloaded.
-  template <typename F>
-  void each_control(F&& f) {
-    for (const Library& lib : kLibraries) {
-      SCOPED_TRACE(lib.file);
-      const size_t strings = vbx::counts().strings;
-      for (const std::string& cls : load_models(lib.file)) {
-        SCOPED_TRACE(cls);
-        HCTL c = make(cls.c_str(), 0, 0, 60, 60);
-        ASSERT_NE(c, 0);
-        f(lib, cls, c);
-      }
-      EXPECT_TRUE(vbx::unload_library(lib.file));
-      EXPECT_EQ(vbx::counts().strings, strings);  // each control freed what it kept
-    }
-  }
-};
+using SharedRulesTest = HostTest;
 
 // A String property the control reads from its block is kept there by the
 // control (the host stores no string): a set stores the text, a second set
@@ -42,7 +24,7 @@ TEST_F(SharedRulesTest, StringPropertiesStoredByTheControl) {
       "VXMONTH.VBX DayHeader",     "VXMONTH.VBX MonthNames",   "VXDATE.VBX DayHeader",   "VXDATE.VBX MonthNames",
       "VXLIST.VBX ColumnWidths",   "VXLIST.VBX LoadText",      "VXMOVE.VBX Sequence"};
   std::set<std::string> seen;
-  each_control([&](const Library& lib, const std::string&, HCTL c) {
+  each_control([&](const Library& lib, const std::string&, HCTL c, const vbx::Counts&) {
     const CONTROLMODEL* m = vbx::control_model(c);
     for (int i = 0; m->properties[i]; ++i) {
       const PROPERTYDESC* p = m->properties[i];

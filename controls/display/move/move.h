@@ -111,5 +111,6 @@ VXAPI void NEXTFRAME(HWND hwnd, HCTL hctl);
 VXAPI void CALCCELLSIZE(HWND hwnd, HCTL hctl);
 VXAPI void PAINTMOVE(HWND hwnd, HCTL hctl);
 VXAPI void PAINTCELL(HWND hwnd, HCTL hctl, HDC hdc);
-VXAPI void CALCBORDERWIDTH(HCTL hctl);
-VXAPI void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect);
+// The six-style border widths and the rectangle border painter, internal here.
+extern "C" void CALCBORDERWIDTH(HCTL hctl);
+extern "C" void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect);

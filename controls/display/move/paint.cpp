@@ -66,9 +66,9 @@ void paint_caption(HCTL hctl, HDC dc, int w, int h) {
 
 using namespace move;
 
-VXAPI void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
+void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
 
-VXAPI void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect) { vx::paint_border_rect(kBorder, hctl, hdc, rect); }
+void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect) { vx::paint_border_rect(kBorder, hctl, hdc, rect); }
 
 VXAPI void CALCCELLSIZE(HWND, HCTL hctl) {
   const PICTUREINFO info = picture_info(hctl);

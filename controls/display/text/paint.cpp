@@ -73,9 +73,9 @@ POINT rotated_origin(int angle, int h, int w, int W, int H) {
 
 using namespace text;
 
-VXAPI void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
+void CALCBORDERWIDTH(HCTL hctl) { vx::calc_border_width(kBorder, 6, hctl); }
 
-VXAPI void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect) { vx::paint_border_rect(kBorder, hctl, hdc, rect); }
+void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect) { vx::paint_border_rect(kBorder, hctl, hdc, rect); }
 
 VXAPI void TEXTPICSIZE(HWND, HCTL hctl) {
   TextData* d = data(hctl);

@@ -108,5 +108,6 @@ VXAPI LRESULT TEXTCTLPROC(HCTL hctl, HWND hwnd, WORD msg, WPARAM wp, LPARAM lp);
 VXAPI void TEXTPAINT(HWND hwnd, HCTL hctl);
 VXAPI void TEXTPICSIZE(HWND hwnd, HCTL hctl);
 VXAPI void TEXTPAINTPICTURE(HWND hwnd, HCTL hctl, HDC hdc);
-VXAPI void CALCBORDERWIDTH(HCTL hctl);
-VXAPI void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect);
+// The six-style border widths and the rectangle border painter, internal here.
+extern "C" void CALCBORDERWIDTH(HCTL hctl);
+extern "C" void PAINTBORDERRECT(HCTL hctl, HDC hdc, const RECT* rect);
