@@ -29,6 +29,8 @@ Switches& switches() {
   return *s;
 }
 
+alignas(16) unsigned char g_task_data[1024];
+
 }  // namespace
 
 BOOL w16::detail::take_switch(const char* what) {
@@ -40,12 +42,6 @@ BOOL w16::detail::take_switch(const char* what) {
   g_armed.store(s.pending.size(), std::memory_order_relaxed);
   return TRUE;
 }
-
-namespace {
-
-alignas(16) unsigned char g_task_data[1024];
-
-}  // namespace
 
 extern "C" {
 
@@ -60,10 +56,7 @@ void w16_fail_next(const char* what, int count) {
   g_armed.store(s.pending.size(), std::memory_order_relaxed);
 }
 
-BOOL w16_should_fail(const char* what) {
-  if (!what || g_armed.load(std::memory_order_relaxed) == 0) return FALSE;
-  return w16::detail::take_switch(what);
-}
+BOOL w16_should_fail(const char* what) { return w16::detail::should_fail(what) ? TRUE : FALSE; }
 
 void w16_fail_reset(void) {
   Switches& s = switches();

@@ -219,38 +219,9 @@ TEST_F(FrameTest, PopupThatCannotBeCreatedDoesNotBlockLaterOnes) {
   EXPECT_EQ(state(kBitmapLib).open, 0);
 }
 
-}  // namespace
-}  // namespace frame_test
-
-namespace frame_test {
-namespace {
-
 // Every library's "(About)" descriptor and its control procedure, called
 // directly with the host's entry wrapped: which of the property messages
 // reach HOSTDEFCONTROLPROC.
-std::vector<WORD>* g_passed = nullptr;
-HOSTDISPATCHPROC g_host = nullptr;
-intptr_t passing_dispatch(WORD op, const intptr_t* args) {
-  if (op == HOSTOP_DEFCONTROLPROC && g_passed) g_passed->push_back(static_cast<WORD>(args[2]));
-  return g_host(op, args);
-}
-
-// While it lives, the messages that reach HOSTDEFCONTROLPROC collect in passed.
-struct PassedOn {
-  PassedOn() : ds(w16_task_data_segment()), offsetWord(hostdispatch_offset_word(ds)) {
-    g_host = hostdispatch_read(ds);
-    hostdispatch_publish(ds, passing_dispatch, offsetWord);
-    g_passed = &passed;
-  }
-  ~PassedOn() {
-    g_passed = nullptr;
-    hostdispatch_publish(ds, g_host, offsetWord);
-  }
-  void* ds;
-  WORD offsetWord;
-  std::vector<WORD> passed;
-};
-
 TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
   vbx::set_mode(HOSTMODE_DESIGN);
   const HPIC meta = picture(vxtest::write_wmf("m.wmf"));
@@ -265,7 +236,7 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
     const bool passes_checks = std::string(lib.file) == "VXFRMFX.VBX";
     const bool takes_icons = icon_libs.count(lib.file) == 1;
     HWND hwnd = vbx::control_window(c);
-    PassedOn on;
+    vxtest::PassedOnScope on;
     std::vector<WORD>& passed = on.passed;
     int about = -1, other = -1;
     for (int i = 0; m->properties[i]; ++i) {
@@ -283,7 +254,7 @@ TEST_F(FrameTest, PropertyMessagesAnsweredByEveryControl) {
       EXPECT_EQ(slot != 0, is_about) << i;
       if (slot) {
         const intptr_t args[] = {static_cast<intptr_t>(slot), 0};
-        g_host(HOSTOP_FREESTRING, args);
+        vxtest::PassedOnScope::host(HOSTOP_FREESTRING, args);
       }
       // A metafile is refused for a picture property and accepted for any other.
       const bool is_picture = !IS_STDENTRY(p) && (p->flags & 0xFF) == PROPTYPE_PICTURE;
@@ -321,7 +292,7 @@ TEST_F(FrameTest, SharedAnswersOfEveryControl) {
   each_control([&](const Library&, const std::string& cls, HCTL c, const vbx::Counts&) {
     const CONTROLMODEL* m = vbx::control_model(c);
     HWND hwnd = vbx::control_window(c);
-    PassedOn on;
+    vxtest::PassedOnScope on;
     std::vector<WORD>& passed = on.passed;
     HFONT font = 0;
     for (WORD msg : {WORD(HM_LOADED), WORD(HM_DRAGOVER), WORD(HM_DRAGDROP)}) {

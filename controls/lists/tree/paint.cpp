@@ -122,14 +122,14 @@ void size_list(HWND hwnd, TreeData* d) {
   } else {
     // The height and the row height seldom change between layouts: the last
     // division is kept.
-    static int lastAvail = -1, lastHeight = 0, lastRow = 0;
-    if (avail != lastAvail || d->rowHeight != lastHeight) {
-      lastAvail = avail;
-      lastHeight = d->rowHeight;
-      lastRow = avail / d->rowHeight;
-      if (avail % d->rowHeight < d->rowHeight / 4) --lastRow;
+    static int keptAvail = -1, keptHeight = 0, keptRow = 0;
+    if (avail != keptAvail || d->rowHeight != keptHeight) {
+      keptAvail = avail;
+      keptHeight = d->rowHeight;
+      keptRow = avail / d->rowHeight;
+      if (avail % d->rowHeight < d->rowHeight / 4) --keptRow;
     }
-    d->lastRow = static_cast<int16_t>(lastRow);
+    d->lastRow = static_cast<int16_t>(keptRow);
   }
   set_range(d);
 }

@@ -27,6 +27,39 @@ struct ControlSetup {
   bool show = true;                  // form and controls shown
 };
 
+// While it lives, the messages that a control procedure called directly hands
+// on to HOSTDEFCONTROLPROC collect in passed: the host's entry is wrapped.
+class PassedOnScope {
+ public:
+  PassedOnScope() : ds_(w16_task_data_segment()), offset_word_(ds_ ? hostdispatch_offset_word(ds_) : WORD(0)) {
+    if (!ds_) return;
+    host_ = hostdispatch_read(ds_);
+    seen_ = &passed;
+    hostdispatch_publish(ds_, wrapper, offset_word_);
+  }
+  ~PassedOnScope() {
+    if (!ds_) return;
+    hostdispatch_publish(ds_, host_, offset_word_);
+    seen_ = nullptr;
+  }
+  PassedOnScope(const PassedOnScope&) = delete;
+  PassedOnScope& operator=(const PassedOnScope&) = delete;
+  // A host operation, past the wrapper.
+  static intptr_t host(WORD op, const intptr_t* args) { return host_ ? host_(op, args) : 0; }
+
+  std::vector<WORD> passed;
+
+ private:
+  static intptr_t wrapper(WORD op, const intptr_t* args) {
+    if (op == HOSTOP_DEFCONTROLPROC && seen_) seen_->push_back(static_cast<WORD>(args[2]));
+    return host_(op, args);
+  }
+  void* ds_;
+  WORD offset_word_;
+  static inline HOSTDISPATCHPROC host_ = nullptr;
+  static inline std::vector<WORD>* seen_ = nullptr;
+};
+
 class ControlTest : public ::testing::Test {
  protected:
   explicit ControlTest(const ControlSetup& setup) : setup_(setup) {}

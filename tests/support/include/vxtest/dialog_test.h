@@ -41,29 +41,16 @@ class PassedOn {
   explicit PassedOn(const char* file, const char* procName)
       : proc_(reinterpret_cast<Proc>(library_symbol(file, procName))) {}
   std::vector<WORD> operator()(HCTL hctl, HWND hwnd, std::initializer_list<std::pair<WORD, WPARAM>> msgs) {
-    std::vector<WORD> out;
     EXPECT_NE(proc_, nullptr);
-    void* ds = w16_task_data_segment();
-    if (!proc_ || !ds) return out;
-    host_ = hostdispatch_read(ds);
-    const WORD offsetWord = hostdispatch_offset_word(ds);
-    seen_ = &out;
-    hostdispatch_publish(ds, wrapper, offsetWord);
+    if (!proc_) return {};
+    PassedOnScope scope;
     for (auto [msg, wp] : msgs) proc_(hctl, hwnd, msg, wp, 0);
-    hostdispatch_publish(ds, host_, offsetWord);
-    seen_ = nullptr;
-    return out;
+    return scope.passed;
   }
 
  private:
   using Proc = LRESULT (*)(HCTL, HWND, WORD, WPARAM, LPARAM);
-  static intptr_t wrapper(WORD op, const intptr_t* args) {
-    if (op == HOSTOP_DEFCONTROLPROC && seen_) seen_->push_back(static_cast<WORD>(args[2]));
-    return host_(op, args);
-  }
   Proc proc_;
-  static inline HOSTDISPATCHPROC host_ = nullptr;
-  static inline std::vector<WORD>* seen_ = nullptr;
 };
 
 class DialogTest : public ControlTest {
